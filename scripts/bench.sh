@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Builds and runs the board's benchmarks (offscreen Qt) and prints the median
+# of each over repeated runs beside its target; then times the real program
+# from its start to the start-up reset's log line. Usage:
+#   scripts/bench.sh [repetitions]        (default 10)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${TK_BUILD_DIR:-$root/build}
+repetitions=${1:-10}
+
+"$root/scripts/install-deps.sh"
+generator=()
+command -v ninja >/dev/null && generator=(-G Ninja)
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" --parallel "$(nproc)" --target tk_board_bench tavelkorn
+
+export QT_QPA_PLATFORM=offscreen
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+"$build/bench/tk_board_bench" --benchmark_repetitions="$repetitions" \
+  --benchmark_report_aggregates_only=true >"$work/bench.txt" 2>"$work/bench.err" || {
+  cat "$work/bench.txt" "$work/bench.err" >&2
+  exit 1
+}
+if grep -q 'ERROR OCCURRED' "$work/bench.txt"; then
+  grep 'ERROR OCCURRED' "$work/bench.txt" >&2
+  exit 1
+fi
+
+echo
+echo "Medians over $repetitions runs (wall time; CPU time in brackets):"
+awk '
+  BEGIN {
+    target["BM_ScoreKeyToRepaintedBoard"] = "< 16 ms"
+    target["BM_RealignPanels/1920/1080"] = "< 5 ms"
+    target["BM_RealignPanels/3840/2160"] = "< 10 ms"
+    target["BM_PublicCopyAndRepaint"] = "< 8 ms"
+    target["BM_StartupToFirstPaintedBoard"] = "< 1000 ms"
+  }
+  $1 ~ /_median$/ {
+    name = $1
+    sub(/_median$/, "", name)
+    sub(/\/iterations:[0-9]+/, "", name)
+    printf "  %-34s %9s %-2s  (%s %s)  %s\n", name, $2, $3, $4, $5, target[name]
+  }
+' "$work/bench.txt"
+
+# The real program, offscreen, in a fresh folder: from its start to the log
+# line of the reset that its start-up performs when the window is first shown.
+times=()
+for _ in $(seq 5); do
+  folder=$(mktemp -d "$work/run.XXXXXX")
+  cp "$build/src/app/tavelkorn" "$folder/"
+  started=$(date +%s%N)
+  "$folder/tavelkorn" >"$folder/out.txt" 2>&1 &
+  pid=$!
+  while ! compgen -G "$folder/tournament_log_*.txt" >/dev/null; do
+    kill -0 "$pid" 2>/dev/null || break
+    [ $(($(date +%s%N) - started)) -lt 10000000000 ] || break
+    sleep 0.002
+  done
+  times+=($((($(date +%s%N) - started) / 1000000)))
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+done
+median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n 3p)
+printf '  %-34s %9s ms  (runs: %s)\n' "program start to start-up log line" "$median" "${times[*]}"
