@@ -52,18 +52,25 @@ void Match::StepBackOneSnapshot() {
 }
 
 void Match::RewriteScores() {
-  std::array<int, 12> counts = RawCounts();
-  for (std::size_t i = 0; i < counts.size(); ++i)
-    counts[i] = kRewriteRanges[i % 6].Clamp(counts[i]);
-  if (!dialogs_.EditScores(counts, board_.at(kBlueHalf).background)) return;
-  ApplyRewrite(counts);
+  const std::optional<RewriteEdits> edits =
+      rewriteView_->Edit([this] { return RewriteFieldCounts(); }, board_.at(kBlueHalf).background);
+  if (edits) ApplyRewrite(*edits);
 }
 
-void Match::ApplyRewrite(const std::array<int, 12>& counts) {
-  std::array<int, 12> clamped{};
-  for (std::size_t i = 0; i < counts.size(); ++i)
-    clamped[i] = kRewriteRanges[i % 6].Clamp(counts[i]);
-  SetRawCounts(clamped);
+std::array<int, 12> Match::RewriteFieldCounts() const {
+  std::array<int, 12> counts = RawCounts();
+  for (std::size_t i = 0; i < counts.size(); ++i) counts[i] = kRewriteRanges[i % 6].Clamp(counts[i]);
+  return counts;
+}
+
+// Taken against the counts as they stand at "Ok", so that a score awarded
+// while the dialog was open stays unless the operator changed that field.
+void Match::ApplyRewrite(const RewriteEdits& edits) {
+  std::array<int, 12> counts = RawCounts();
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    if (edits[i]) counts[i] = kRewriteRanges[i % 6].Clamp(*edits[i]);
+  }
+  SetRawCounts(counts);
   CalcAndColorScores();
 }
 

@@ -23,6 +23,7 @@
 #include "media/buzzer.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/view_slot.h"
 #include "records/last_match_banner.h"
 #include "records/tournament_log.h"
 #include "settings/settings.h"
@@ -78,6 +79,29 @@ inline constexpr std::array<IntRange, 6> kRewriteRanges = {IntRange{0, 9},  IntR
                                                            IntRange{0, 20}, IntRange{0, 9},
                                                            IntRange{0, 9},  IntRange{0, 9}};
 
+// The fields of the rewrite dialog that the operator changed, by index in
+// snapshot order; the others are empty.
+using RewriteEdits = std::array<std::optional<int>, 12>;
+
+// The rewrite dialog, the match's own window.
+class ScoreRewriteView {
+ public:
+  virtual ~ScoreRewriteView() = default;
+  // Shows the twelve raw counts (Blue ippon, wazari, yuko, shido, leg grabs,
+  // hansoku-make, then White's) until "Ok" or "Cancel", Blue's panel in
+  // `bluePanel`. The clocks keep running meanwhile, so a hold-down may award
+  // a score: `liveCounts` gives the counts as they stand (brought into the
+  // fields' ranges), and every field the operator has not touched follows
+  // them. Returns the fields the operator changed on "Ok"; nothing on
+  // "Cancel" or the close box.
+  virtual std::optional<RewriteEdits> Edit(const std::function<std::array<int, 12>()>& liveCounts,
+                                           Rgb bluePanel) {
+    (void)liveCounts;
+    (void)bluePanel;
+    return std::nullopt;
+  }
+};
+
 struct MatchServices {
   BoardModel& board;  // the operator's board
   Settings& settings;
@@ -95,6 +119,7 @@ class Match {
   const MatchState& State() const { return state_; }
   bool HelperMode() const { return helperMode_; }
   void SetHooks(MatchHooks hooks) { hooks_ = std::move(hooks); }
+  void Attach(ScoreRewriteView& view) { rewriteView_.Attach(view); }
 
   // ---- Timing -------------------------------------------------------------
   // Starts the main tick's rhythm (start of the program).
@@ -151,11 +176,14 @@ class Match {
   bool UndoEnabled() const { return undoEnabled_; }
   const std::vector<std::string>& History() const { return history_; }
   int SelectedSnapshot() const { return selected_; }
-  // Opens the rewrite dialog through the dialogs port.
+  // Opens the rewrite dialog.
   void RewriteScores();
-  // The "Ok" of the rewrite dialog: each count brought into its field's range.
-  void ApplyRewrite(const std::array<int, 12>& counts);
+  // The "Ok" of the rewrite dialog: each count the operator changed, brought
+  // into its field's range; the others stay as they are now.
+  void ApplyRewrite(const RewriteEdits& edits);
   std::array<int, 12> RawCounts() const;
+  // The raw counts as the rewrite dialog's fields show them.
+  std::array<int, 12> RewriteFieldCounts() const;
   // What the bout length in the log line is made of.
   LogLineFacts LogFacts() const;
 
@@ -200,6 +228,7 @@ class Match {
   LastMatchBanner& banner_;
   bool helperMode_;
   MatchHooks hooks_;
+  ViewSlot<ScoreRewriteView> rewriteView_;
 
   MatchState state_;
   BoardPalette palette_ = StartPalette();

@@ -2,8 +2,6 @@
 // operation can ask the operator mid-way and a test can answer for them.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -24,16 +22,15 @@ class Dialogs {
  public:
   virtual ~Dialogs() = default;
   virtual void ShowMessage(const std::string& text) = 0;
+  // A message that does not wait for the operator: a failure in a timer's
+  // tick is shown this way, so that no box ever holds up the clocks. A notice
+  // still shown is replaced by the new text.
+  virtual void ShowNotice(const std::string& text) = 0;
   virtual Answer Confirm(const std::string& text, ConfirmButtons buttons) = 0;
   // The chosen file's full path, or nothing when the operator cancels.
   virtual std::optional<std::string> OpenFile(const FileDialogOptions& options) = 0;
   virtual std::optional<std::string> SaveFile(const FileDialogOptions& options) = 0;
 
-  // The rewrite dialog: the twelve raw counts (Blue ippon, wazari, yuko,
-  // shido, leg grabs, hansoku-make, then White's) already brought into the
-  // fields' ranges, Blue's panel in `bluePanelRgb` (0xRRGGBB). Returns true
-  // and the edited values on "Ok"; false on "Cancel" or the close box.
-  virtual bool EditScores(std::array<int, 12>& counts, std::uint32_t bluePanelRgb) = 0;
 };
 
 }  // namespace tk

@@ -13,11 +13,19 @@
 
 namespace tk::ui {
 
+// How an error is shown: in a box that waits for the operator, or, for a
+// timer's tick, in a notice that does not hold up the clocks.
+enum class Report { Box, Notice };
+
 // Shows an error; a box that cannot be shown leaves the text on the standard
 // error stream, so that nothing leaves the guard.
-inline void ShowError(Dialogs& dialogs, const char* text) noexcept {
+inline void ShowError(Dialogs& dialogs, Report report, const char* text) noexcept {
   try {
-    dialogs.ShowMessage(text);
+    if (report == Report::Box) {
+      dialogs.ShowMessage(text);
+    } else {
+      dialogs.ShowNotice(text);
+    }
   } catch (...) {
     std::fputs(text, stderr);
     std::fputc('\n', stderr);
@@ -28,30 +36,30 @@ inline void ShowError(Dialogs& dialogs, const char* text) noexcept {
 // the windows catches the program's errors, and nothing thrown ever reaches
 // Qt's event loop, which cannot carry an exception.
 template <typename Handler>
-void Guarded(Dialogs& dialogs, Handler&& handler) noexcept {
+void Guarded(Dialogs& dialogs, Handler&& handler, Report report = Report::Box) noexcept {
   try {
     std::forward<Handler>(handler)();
   } catch (const Error& error) {
-    ShowError(dialogs, error.what());
+    ShowError(dialogs, report, error.what());
   } catch (const std::exception& error) {
     // A fault of the program itself: still better shown than a dead board.
-    ShowError(dialogs, error.what());
+    ShowError(dialogs, report, error.what());
   } catch (...) {
-    ShowError(dialogs, "Unknown error");
+    ShowError(dialogs, report, "Unknown error");
   }
 }
 
 // Runs one event of any window: the handler under the guard, then what every
-// event needs afterwards (the boards repaint what changed, the tick timer is
-// armed for the next due tick).
+// event needs afterwards (the boards repaint what changed, the menus follow
+// the program's state, the tick timer is armed for the next due tick).
 class EventRunner {
  public:
   virtual ~EventRunner() = default;
   virtual void RunEvent(const std::function<void()>& handler) = 0;
-  // A timer's tick, run as an event unless another event is still running:
-  // a box or dialog opened in the middle of an operation lets timers fire,
-  // and a tick taken there would run a second operation inside the first.
-  // Such a tick is not run, and the result is false.
+  // A timer's tick. Ticks run also while a box or dialog of an operation is
+  // open, so that the clocks on both boards never stand still; a tick never
+  // runs inside another tick (the result is then false), and its errors are
+  // shown as notices.
   virtual bool RunTick(const std::function<void()>& tick) = 0;
 };
 

@@ -1,14 +1,11 @@
 // TFormjudo, the main window: the operator's console. It creates the program
-// with the Qt ports and routes every Qt event into it; what the program asks
-// of its windows (ProgramView) it carries out on the pages, menus, timers and
-// the public window.
+// with the Qt ports, creates the windows and pages and attaches each to the
+// owner it shows, and routes every Qt event into the program.
 #pragma once
 
 #include <QMainWindow>
 #include <QTimer>
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -19,10 +16,12 @@
 class QStackedWidget;
 class QMenu;
 class QAction;
+class QKeyEvent;
 
 namespace tk::ui {
 
 class BoardWidget;
+class CommandMenus;
 class TFormslave2;
 class TFormrewrite;
 class SettingsPage;
@@ -40,7 +39,10 @@ struct FormjudoOptions {
   Screens* screens = nullptr;
 };
 
-class TFormjudo : public QMainWindow, public ProgramView, public EventRunner {
+class TFormjudo : public QMainWindow,
+                  public MainWindowView,
+                  public PagesView,
+                  public EventRunner {
   Q_OBJECT
  public:
   explicit TFormjudo(FormjudoOptions options);
@@ -52,36 +54,31 @@ class TFormjudo : public QMainWindow, public ProgramView, public EventRunner {
   Program& GetProgram() { return *program_; }
   BoardWidget& Board() { return *board_; }
   TFormslave2& Slave() { return *slave_; }
-  // The main-menu action of a command, or null when it is not in the menu.
-  QAction* ActionFor(Command command) const;
-  QMenu* PopupFor(PopupMenu kind) const;
+  TFormrewrite& Rewrite() { return *rewrite_; }
+  SettingsPage& GetSettingsPage() { return *settingsPage_; }
+  CommandMenus& Menus() { return *menus_; }
   QWidget* CurrentPage() const;
-  bool ToolTipsEnabled() const { return toolTips_; }
 
   // EventRunner
   void RunEvent(const std::function<void()>& handler) override;
   bool RunTick(const std::function<void()>& tick) override;
 
-  // ProgramView
-  void ShowPage(Page page) override;
-  void SelectSettingsTab(SettingsTab tab) override;
-  void HideScoreboardSettings() override;
-  void SetToolTipsEnabled(bool on) override { toolTips_ = on; }
-  void DisablePlayAndViewMenus() override;
-  void SetManageSlaveEnabled(bool on) override;
+  // A command chosen from a menu, a pop-up menu or the keyboard. A tick
+  // already due runs first, so that it is not overtaken by the action.
+  void RunCommand(Command command, const CommandContext& context = {});
+  // The operator's key for the match, pressed in this window or in the
+  // public window: true when the program took it.
+  bool OperatorKey(const QKeyEvent& key);
+
+  // MainWindowView
   void SetWindowTitles(const std::string& applicationTitle,
                        const std::string& mainCaption) override;
-  void SettingsChanged() override;
-  void SetMenuChecks(bool resetLinkChecked, LinkBrightness brightness) override;
   void StartLayoutTimer() override { layoutTimer_.start(); }
   bool LayoutTimerRunning() const override { return layoutTimer_.isActive() || layoutDue_; }
-  void ShowSlaveAt(int left, int top, int width, int height) override;
-  void CloseSlave() override;
-  void SetSlaveState(SlaveWindowState state) override;
-  void SetSlaveFrameless(bool frameless) override;
-  void SetHelpText(const std::string& text) override;
-  void SetLogPage(const std::string& label, const std::string& text) override;
   void CloseMainWindow() override { close(); }
+
+  // PagesView
+  void ShowPage(Page page) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -90,23 +87,10 @@ class TFormjudo : public QMainWindow, public ProgramView, public EventRunner {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void BuildMenus();
   void BuildPages();
   void ConnectBoard();
-  // An operator action: a tick already due runs first, so that it is not
-  // overtaken by the action.
-  void RunOperatorAction(const std::function<void()>& action);
-  void RunCommand(Command command);
-  void OpenPopup(PopupMenu kind, const QPoint& globalPos);
   void AfterEvent();
-  // After the event that no other event encloses: the ticks that had to wait
-  // are due now.
-  void AfterOutermostEvent();
   void ArmTickTimer();
-  void SyncActions();
-  // A key press for a widget of this window that is the shortcut of an
-  // enabled main-menu entry.
-  bool IsMenuKeyInThisWindow(QObject* watched, QEvent* event) const;
 
   // The ports, declared before the program that holds references to them.
   QtTextMeasure measure_;
@@ -119,33 +103,26 @@ class TFormjudo : public QMainWindow, public ProgramView, public EventRunner {
   Sound& sound_;
   Screens& screens_;
   std::unique_ptr<Program> program_;
+  std::unique_ptr<CommandMenus> menus_;
 
   BoardWidget* board_ = nullptr;
   QStackedWidget* pages_ = nullptr;
-  QWidget* settingsPage_ = nullptr;
-  QWidget* helpPage_ = nullptr;
-  QWidget* logPage_ = nullptr;
-  std::unique_ptr<TFormslave2> slave_;
+  SettingsPage* settingsPage_ = nullptr;
+  HelpPage* helpPage_ = nullptr;
+  LogPage* logPage_ = nullptr;
+  // A window of its own that stays in front of this one.
+  TFormslave2* slave_ = nullptr;
   TFormrewrite* rewrite_ = nullptr;
-
-  std::map<Command, QAction*> actions_;
-  std::map<std::string, QMenu*> menus_;
-  std::map<PopupMenu, QMenu*> popups_;
-  std::set<std::string> disabledMenus_;
-  QMenu* manageSlaveMenu_ = nullptr;
-  bool manageSlaveEnabled_ = false;
 
   // The main tick and the hold-down tick: the engine says when the next one
   // is due; this one-shot only wakes it up then.
   QTimer tickTimer_;
   // Timer2: the layout 900 ms after start-up or a size change.
   QTimer layoutTimer_;
-  // Events running, the one that a modal box interrupted included.
-  int eventDepth_ = 0;
-  // Timer2 fired while another event ran; it runs after that event.
+  bool tickRunning_ = false;
+  // Timer2 fired while a tick ran; it runs right after.
   bool layoutDue_ = false;
   bool shown_ = false;
-  bool toolTips_ = true;
 };
 
 }  // namespace tk::ui

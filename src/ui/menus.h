@@ -1,11 +1,12 @@
-// Qt menus built from the program's command tables: the main menu bar and
-// the pop-up menus, with one action per built entry.
+// Qt menus built from the program's command table: the main menu bar with its
+// submenus, and the pop-up menus of the boards; one action per table place.
 #pragma once
 
 #include <QMenu>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "program/commands.h"
 
@@ -13,19 +14,39 @@ class QMenuBar;
 
 namespace tk::ui {
 
-using CommandRunner = std::function<void(Command)>;
+using CommandRunner = std::function<void(Command, const CommandContext&)>;
 
-// The caption as a menu shows it ('&' is no accelerator).
-QString MenuCaption(const std::string& caption);
+// The caption as a menu shows it ('&' is no accelerator), with its shortcut
+// written beside it. The shortcut is only shown there: the keys themselves
+// go to the program, which knows on which page each one acts.
+QString MenuCaption(const std::string& caption, const std::string& shortcut = {});
 
-// The pop-up menu `kind` from PopupMenus(), its actions running `run`.
-QMenu* BuildPopupMenu(PopupMenu kind, QWidget* parent, const CommandRunner& run);
+class CommandMenus {
+ public:
+  // Fills `bar` and builds the pop-up menus (owned by `parent`); a chosen
+  // entry runs `run` with the element its pop-up menu was opened on.
+  CommandMenus(const CommandTable& table, QMenuBar* bar, QWidget* parent, CommandRunner run);
 
-// The command behind an action of the menus built here.
-Command CommandOf(const QAction* action);
-bool HasCommand(const QAction* action);
+  QMenu* MainMenu(Menu menu) const;
+  QMenu* Popup(Menu menu) const;
+  // The main-menu action of a command, or null.
+  QAction* ActionFor(Command command) const;
+  // Opens a pop-up menu over the element at the global position.
+  void OpenPopup(Menu menu, const std::string& element, const QPoint& globalPos);
+  // Every entry enabled and checked by the table's rules; a menu or submenu
+  // none of whose entries is enabled is disabled with them.
+  void Sync();
 
-// Enables every action of the menu whose command `enabled` allows.
-void EnableActions(QMenu& menu, const std::function<bool(Command)>& enabled);
+ private:
+  QAction* AddAction(QMenu* menu, const CommandRow& row, bool popup);
+
+  const CommandTable& table_;
+  CommandRunner run_;
+  std::map<Menu, QMenu*> menus_;
+  std::vector<QMenu*> submenus_;
+  std::map<Command, QAction*> mainActions_;
+  std::vector<std::pair<QAction*, Command>> actions_;
+  std::string popupElement_;
+};
 
 }  // namespace tk::ui

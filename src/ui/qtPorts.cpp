@@ -16,9 +16,6 @@
 #include <QTime>
 #include <QUrl>
 
-#ifdef TK_HAVE_UI_FORMS
-#include "ui/forms/rewriteU1.h"
-#endif
 #include "ui/qtText.h"
 #include "util/errors.h"
 
@@ -61,8 +58,24 @@ std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogOption
 
 }  // namespace
 
+QtDialogs::~QtDialogs() {
+  delete notice_;
+}
+
 void QtDialogs::ShowMessage(const std::string& text) {
   QMessageBox::information(parent_, BoxTitle(), ToQString(text));
+}
+
+void QtDialogs::ShowNotice(const std::string& text) {
+  if (notice_ == nullptr) {
+    notice_ = new QMessageBox(QMessageBox::Information, BoxTitle(), {}, QMessageBox::Ok, parent_);
+    notice_->setModal(false);
+    notice_->setWindowModality(Qt::NonModal);
+    notice_->setAttribute(Qt::WA_ShowWithoutActivating);
+  }
+  notice_->setText(ToQString(text));
+  notice_->show();
+  notice_->raise();
 }
 
 Answer QtDialogs::Confirm(const std::string& text, ConfirmButtons buttons) {
@@ -80,16 +93,6 @@ std::optional<std::string> QtDialogs::OpenFile(const FileDialogOptions& options)
 
 std::optional<std::string> QtDialogs::SaveFile(const FileDialogOptions& options) {
   return RunFileDialog(parent_, options, QFileDialog::AcceptSave);
-}
-
-bool QtDialogs::EditScores(std::array<int, 12>& counts, std::uint32_t bluePanelRgb) {
-#ifdef TK_HAVE_UI_FORMS
-  return rewrite_ != nullptr && rewrite_->Edit(counts, bluePanelRgb);
-#else
-  (void)counts;
-  (void)bluePanelRgb;
-  return false;
-#endif
 }
 
 QString QtFileFilter(const std::string& filter) {

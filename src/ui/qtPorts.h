@@ -16,10 +16,10 @@
 
 class QWidget;
 class QSoundEffect;
+class QMessageBox;
 
 namespace tk::ui {
 
-class TFormrewrite;
 
 class QtTextMeasure : public TextMeasure {
  public:
@@ -34,21 +34,20 @@ class QtTextMeasure : public TextMeasure {
 // program does.
 class QtDialogs : public Dialogs {
  public:
-  // `parent` owns the boxes; `rewrite` is the rewrite dialog (may be null
-  // until it exists, then EditScores answers Cancel).
-  explicit QtDialogs(QWidget* parent = nullptr, TFormrewrite* rewrite = nullptr)
-      : parent_(parent), rewrite_(rewrite) {}
-  void SetRewriteDialog(TFormrewrite* rewrite) { rewrite_ = rewrite; }
+  // `parent` owns the boxes.
+  explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+  ~QtDialogs() override;
 
   void ShowMessage(const std::string& text) override;
+  // One box without modality, raised again with the new text.
+  void ShowNotice(const std::string& text) override;
   Answer Confirm(const std::string& text, ConfirmButtons buttons) override;
   std::optional<std::string> OpenFile(const FileDialogOptions& options) override;
   std::optional<std::string> SaveFile(const FileDialogOptions& options) override;
-  bool EditScores(std::array<int, 12>& counts, std::uint32_t bluePanelRgb) override;
 
  private:
   QWidget* parent_;
-  TFormrewrite* rewrite_;
+  QPointer<QMessageBox> notice_;
 };
 
 // "WAV audio files |*.wav|All|*.*" -> "WAV audio files (*.wav);;All (*.*)".

@@ -1,11 +1,11 @@
 #include "ui/slaveU2.h"
 
 #include <QCloseEvent>
-#include <QMenu>
 #include <QVBoxLayout>
 
 #include "ui/boardWidget.h"
 #include "ui/fonts.h"
+#include "ui/judoUnit1.h"
 #include "ui/menus.h"
 
 namespace tk::ui {
@@ -16,8 +16,8 @@ constexpr const char* kCaption =
     "Tavelkorn - Second Screen Slave - DRAG me across to the \"public\" monitor !";
 }  // namespace
 
-TFormslave2::TFormslave2(Program& program, EventRunner& runner)
-    : QWidget(nullptr), program_(program), runner_(runner) {
+TFormslave2::TFormslave2(Program& program, TFormjudo& owner, QWidget* parent)
+    : QWidget(parent, Qt::Window), program_(program), owner_(owner) {
   setWindowTitle(kCaption);
   setFont(ToQFont(Font{"MS Sans Serif", 8}));
   // Only the main window's closing ends the program; and showing the public
@@ -31,29 +31,20 @@ TFormslave2::TFormslave2(Program& program, EventRunner& runner)
   board_->setObjectName("SlaveBoard");
   layout->addWidget(board_);
 
-  menu_ = BuildPopupMenu(PopupMenu::Slave, this, [this](Command c) { RunCommand(c); });
-
   BoardWidget::Handlers handlers;
   handlers.mouse = [this](const std::string& element, MouseEventKind kind, MouseButton button,
                           bool) {
-    // The right button is the window menu's, below.
-    if (button == MouseButton::Right) return;
-    runner_.RunEvent([&] { program_.PublicBoardMouse(element, kind, button); });
+    owner_.RunEvent([&] { program_.PublicBoardMouse(element, kind, button); });
   };
   handlers.rightPress = [this](const std::string& element, const QPoint& globalPos) {
-    runner_.RunEvent([&] {
-      if (program_.PublicBoardMouse(element, MouseEventKind::Press, MouseButton::Right) ==
-          PopupMenu::Slave) {
-        EnableActions(*menu_, [this](Command c) { return program_.CommandEnabled(c); });
-        menu_->popup(globalPos);
-      }
-    });
+    owner_.RunEvent(
+        [&] { owner_.Menus().OpenPopup(Program::PublicBoardPopup(), element, globalPos); });
   };
   board_->SetHandlers(std::move(handlers));
 
   copyTimer_.setInterval(kCopyPeriodMs);
   connect(&copyTimer_, &QTimer::timeout, this,
-          [this] { runner_.RunTick([this] { program_.PublicCopyTick(); }); });
+          [this] { owner_.RunTick([this] { program_.GetPublicScreen().CopyTick(); }); });
 }
 
 TFormslave2::~TFormslave2() = default;
@@ -62,18 +53,19 @@ void TFormslave2::RefreshBoard() {
   board_->RefreshIfChanged();
 }
 
-void TFormslave2::RunCommand(Command command) {
-  runner_.RunEvent([&] {
-    program_.RunDueTicks();
-    program_.Run(command);
-  });
-}
-
 void TFormslave2::ShowAt(int left, int top, int width, int height) {
   if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) showNormal();
   move(left, top);
   resize(width, height);
-  show();
+  ShowInFront();
+}
+
+void TFormslave2::ShowInFront() {
+  if (windowState() & Qt::WindowMaximized) {
+    showMaximized();
+  } else {
+    show();
+  }
   raise();
 }
 
@@ -84,8 +76,10 @@ void TFormslave2::SetState(SlaveWindowState state) {
     setWindowState(maximise ? Qt::WindowMaximized : Qt::WindowNoState);
   } else if (maximise) {
     showMaximized();
+    raise();
   } else {
     showNormal();
+    raise();
   }
 }
 
@@ -97,7 +91,7 @@ void TFormslave2::SetFrameless(bool frameless) {
   setWindowFlag(Qt::FramelessWindowHint, frameless);
   if (!shown) return;
   if (!(windowState() & Qt::WindowMaximized)) setGeometry(place);
-  show();
+  ShowInFront();
 }
 
 void TFormslave2::showEvent(QShowEvent* event) {
@@ -113,7 +107,7 @@ void TFormslave2::hideEvent(QHideEvent* event) {
 void TFormslave2::closeEvent(QCloseEvent* event) {
   // The close box of the frame: the program hides the window its own way.
   event->accept();
-  runner_.RunEvent([this] { program_.HideSlave(); });
+  owner_.RunEvent([this] { program_.GetPublicScreen().WindowClosed(); });
 }
 
 }  // namespace tk::ui

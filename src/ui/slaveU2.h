@@ -9,29 +9,28 @@
 #include "program/program.h"
 #include "ui/guard.h"
 
-class QMenu;
-
 namespace tk::ui {
 
 class BoardWidget;
+class TFormjudo;
 
-class TFormslave2 : public QWidget {
+class TFormslave2 : public QWidget, public PublicWindowView {
   Q_OBJECT
  public:
-  // `runner` runs every event of this window (the main window's guard).
-  TFormslave2(Program& program, EventRunner& runner);
+  // A window of its own that the window system keeps in front of the
+  // operator's window `owner`, which runs every event of this window.
+  TFormslave2(Program& program, TFormjudo& owner, QWidget* parent);
   ~TFormslave2() override;
 
   BoardWidget& Board() { return *board_; }
   void RefreshBoard();
-  QMenu* WindowMenu() const { return menu_; }
   bool CopyTimerActive() const { return copyTimer_.isActive(); }
 
-  // What the program asks of the window.
-  void ShowAt(int left, int top, int width, int height);
-  void CloseFromProgram() { hide(); }
-  void SetState(SlaveWindowState state);
-  void SetFrameless(bool frameless);
+  // PublicWindowView
+  void ShowAt(int left, int top, int width, int height) override;
+  void Close() override { hide(); }
+  void SetState(SlaveWindowState state) override;
+  void SetFrameless(bool frameless) override;
   // The program ends: the window goes without telling the program.
   void HideForExit() { hide(); }
 
@@ -41,12 +40,12 @@ class TFormslave2 : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void RunCommand(Command command);
+  // Shows the window in its state, in front, leaving the keyboard where it is.
+  void ShowInFront();
 
   Program& program_;
-  EventRunner& runner_;
+  TFormjudo& owner_;
   BoardWidget* board_ = nullptr;
-  QMenu* menu_ = nullptr;
   // The copy tick, 500 ms while the window is shown.
   QTimer copyTimer_;
 };

@@ -49,12 +49,10 @@ class FakeDialogs : public Dialogs {
   std::deque<Answer> answers;  // next answers to Confirm; Yes when empty
   std::optional<std::string> fileToChoose;
   FileDialogOptions lastFileOptions;
-  // Edits the rewrite dialog's values; returns the "Ok" (true) or "Cancel".
-  std::function<bool(std::array<int, 12>&, std::uint32_t)> editScores;
-  std::array<int, 12> lastShownCounts{};
-  std::uint32_t lastBluePanel = 0;
 
+  std::vector<std::string> notices;
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  void ShowNotice(const std::string& text) override { notices.push_back(text); }
   Answer Confirm(const std::string& text, ConfirmButtons) override {
     confirmations.push_back(text);
     if (answers.empty()) return Answer::Yes;
@@ -69,11 +67,6 @@ class FakeDialogs : public Dialogs {
   std::optional<std::string> SaveFile(const FileDialogOptions& o) override {
     lastFileOptions = o;
     return fileToChoose;
-  }
-  bool EditScores(std::array<int, 12>& counts, std::uint32_t bluePanel) override {
-    lastShownCounts = counts;
-    lastBluePanel = bluePanel;
-    return editScores ? editScores(counts, bluePanel) : false;
   }
 };
 

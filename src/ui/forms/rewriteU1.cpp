@@ -22,6 +22,7 @@ constexpr std::array<const char*, 6> kCountCaptions = {"Ippon", "Wazari",   "Yuk
 constexpr int kShidoIndex = 3;
 
 constexpr std::uint32_t kWhite = 0xFFFFFF, kDarkText = 0x202020, kShidoYellow = 0xFFFF00;
+constexpr int kFollowPeriodMs = 200;
 
 }  // namespace
 
@@ -44,6 +45,9 @@ TFormrewrite::TFormrewrite(QWidget* parent) : QDialog(parent) {
       field->setMinimumWidth(56);
       Paint(field, kWhite, 0x000000);
       fields_[slot] = field;
+      // Typed or stepped by the operator; the dialog's own updates are
+      // made with the field's signals blocked.
+      connect(field, &QSpinBox::valueChanged, this, [this, slot] { touched_[slot] = true; });
       auto* caption = new QLabel(QString::fromLatin1(kCountCaptions[static_cast<std::size_t>(i)]));
       caption->setTextFormat(Qt::PlainText);
       if (i != kShidoIndex) {
@@ -83,20 +87,41 @@ TFormrewrite::TFormrewrite(QWidget* parent) : QDialog(parent) {
   buttons->addWidget(ok);
   buttons->addWidget(cancel);
   column->addLayout(buttons);
+
+  follow_.setInterval(kFollowPeriodMs);
+  connect(&follow_, &QTimer::timeout, this, [this] { FollowLiveCounts(); });
 }
 
-bool TFormrewrite::Edit(std::array<int, 12>& counts, std::uint32_t bluePanelRgb) {
-  for (std::size_t i = 0; i < counts.size(); ++i) {
-    QSignalBlocker block(fields_[i]);
-    fields_[i]->setValue(kRewriteRanges[i % 6].Clamp(counts[i]));
-  }
-  Paint(bluePanel_, bluePanelRgb, kWhite);
+std::optional<RewriteEdits> TFormrewrite::Edit(
+    const std::function<std::array<int, 12>()>& liveCounts, Rgb bluePanel) {
+  liveCounts_ = liveCounts;
+  touched_ = {};
+  FollowLiveCounts();
+  Paint(bluePanel_, bluePanel, kWhite);
   fields_[0]->setFocus();
   fields_[0]->selectAll();
-  if (exec() != QDialog::Accepted) return false;
+  follow_.start();
+  const bool accepted = exec() == QDialog::Accepted;
+  follow_.stop();
+  FollowLiveCounts();
+  liveCounts_ = nullptr;
+  if (!accepted) return std::nullopt;
   // A field whose text is no whole number reads as its lower bound, 0.
-  for (std::size_t i = 0; i < counts.size(); ++i) counts[i] = fields_[i]->value();
-  return true;
+  RewriteEdits edits;
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    if (touched_[i]) edits[i] = fields_[i]->value();
+  }
+  return edits;
+}
+
+void TFormrewrite::FollowLiveCounts() {
+  if (!liveCounts_) return;
+  const std::array<int, 12> counts = liveCounts_();
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    if (touched_[i] || fields_[i]->value() == counts[i]) continue;
+    QSignalBlocker block(fields_[i]);
+    fields_[i]->setValue(counts[i]);
+  }
 }
 
 }  // namespace tk::ui

@@ -3,24 +3,33 @@
 #pragma once
 
 #include <QDialog>
+#include <QTimer>
 #include <array>
 #include <cstdint>
+
+#include "engine/match.h"
 
 class QSpinBox;
 
 namespace tk::ui {
 
-class TFormrewrite : public QDialog {
+class TFormrewrite : public QDialog, public ScoreRewriteView {
   Q_OBJECT
  public:
   explicit TFormrewrite(QWidget* parent = nullptr);
-  // Shows the counts (already in range) with Blue's panel in `bluePanelRgb`;
-  // true and the edited counts on "Ok".
-  bool Edit(std::array<int, 12>& counts, std::uint32_t bluePanelRgb);
+  std::optional<RewriteEdits> Edit(const std::function<std::array<int, 12>()>& liveCounts,
+                                   Rgb bluePanel) override;
 
  private:
+  // The fields the operator has not touched show the counts as they stand.
+  void FollowLiveCounts();
+
   std::array<QSpinBox*, 12> fields_{};
+  std::array<bool, 12> touched_{};
+  std::function<std::array<int, 12>()> liveCounts_;
   QWidget* bluePanel_ = nullptr;
+  // While the dialog is open, a hold-down may award a score.
+  QTimer follow_;
 };
 
 }  // namespace tk::ui

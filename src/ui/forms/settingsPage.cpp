@@ -219,7 +219,7 @@ void SettingsPage::Impl::NumberChanged(const NumberRow& row, int value) {
   if (row.duration) {
     // The duration rule may reset the clock and rewrite the golden-score
     // fields; the page shows what it produced at once.
-    program.SetDurationField(*row.duration, value);
+    program.GetMatch().SetDurationField(*row.duration, value);
     page.RefreshFromSettings();
     return;
   }
@@ -248,12 +248,12 @@ QPushButton* SettingsPage::Impl::Action(const char* name, const char* caption, Q
 }
 
 void SettingsPage::Impl::RefreshPreviews() {
-  Paint(schemeStrip, RgbFromColourValue(program.PreviewScheme()), kWhite);
+  Paint(schemeStrip, RgbFromColourValue(program.Look().PreviewScheme()), kWhite);
   {
     QSignalBlocker block(background);
-    background->setValue(program.ClockBackgroundLevel());
+    background->setValue(program.Look().ClockBackgroundLevel());
   }
-  Paint(clockPreview, program.ClockBackgroundColour(), kYellow);
+  Paint(clockPreview, program.Look().ClockBackgroundColour(), kYellow);
 }
 
 QWidget* SettingsPage::Impl::BuildTimePage() {
@@ -298,7 +298,7 @@ QWidget* SettingsPage::Impl::BuildTimePage() {
   grid->addWidget(Number("SpinEdit7", page), row, 1);
   grid->addWidget(Number("SpinEdit8", page), row, 2);
   grid->addWidget(Action("SpeedButton13", "Go ! !     Do it right now !", page,
-                         [this] { program.EmergencyClockSet(); }),
+                         [this] { program.GetMatch().EmergencyClockSet(); }),
                   row, 3, 1, 2);
   ++row;
   grid->addWidget(Explanation("Special circumstance - set stop watch to a specific \"time "
@@ -328,11 +328,11 @@ QWidget* SettingsPage::Impl::BuildBuzzerSection(QWidget* parent) {
   });
   grid->addWidget(buzzerFile, 1, 0);
   QPushButton* browse =
-      Action("SpeedButton20", "Browse", section, [this] { program.BrowseBuzzerFile(); });
+      Action("SpeedButton20", "Browse", section, [this] { program.Prefs().BrowseBuzzerFile(); });
   browse->setToolTip("Browse for a WAV audio file");
   grid->addWidget(browse, 1, 1);
   QPushButton* test =
-      Action("SpeedButton26", "Test the buzzer", section, [this] { program.TestBuzzer(); });
+      Action("SpeedButton26", "Test the buzzer", section, [this] { program.GetBuzzer().TestBuzzer(); });
   test->setToolTip("Test sound clip");
   test->setIcon(test->style()->standardIcon(QStyle::SP_MediaVolume));
   grid->addWidget(test, 1, 2);
@@ -358,9 +358,9 @@ QWidget* SettingsPage::Impl::BuildSchemeSection(QWidget* parent) {
   auto* buttons = new QVBoxLayout;
   buttons->addWidget(Caption("Colour Scheme . . .", section));
   QPushButton* blue =
-      Action("SpeedButton3", "Blue  ( IJF )", section, [this] { program.SetSchemeBlue(); });
+      Action("SpeedButton3", "Blue  ( IJF )", section, [this] { program.Look().SetSchemeBlue(); });
   QPushButton* red =
-      Action("SpeedButton8", "Red  (Traditional )", section, [this] { program.SetSchemeRed(); });
+      Action("SpeedButton8", "Red  (Traditional )", section, [this] { program.Look().SetSchemeRed(); });
   for (auto [button, colour] : {std::pair{blue, 0x0000FFu}, std::pair{red, 0xFF0000u}}) {
     QFont font = button->font();
     font.setBold(true);
@@ -391,7 +391,7 @@ QWidget* SettingsPage::Impl::BuildSchemeSection(QWidget* parent) {
     part->setAlignment(part == clockStrip ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     part->onClick = [this] {
       Run([&] {
-        program.ToggleSchemePreview();
+        program.Look().ToggleSchemePreview();
         RefreshPreviews();
       });
     };
@@ -422,7 +422,7 @@ QWidget* SettingsPage::Impl::BuildBackgroundSection(QWidget* parent) {
   background->setMinimumWidth(200);
   QObject::connect(background, &QScrollBar::valueChanged, &page, [this](int level) {
     Run([&] {
-      program.SetClockBackground(level);
+      program.Look().SetClockBackground(level);
       RefreshPreviews();
     });
   });
@@ -541,11 +541,11 @@ QWidget* SettingsPage::Impl::BuildBottomBar() {
   row->setContentsMargins(8, 6, 8, 6);
   row->addStretch(1);
   revert = Action("SpeedButton19", "Discard your preferences and revert to defaults", bar,
-                  [this] { program.RevertToDefaults(); });
+                  [this] { program.Prefs().RevertToDefaults(); });
   row->addWidget(revert);
-  QPushButton* ok = Action("BitBtn2", "Ok", bar, [this] { program.ApplySettings(); });
+  QPushButton* ok = Action("BitBtn2", "Ok", bar, [this] { program.Prefs().Apply(); });
   ok->setIcon(ok->style()->standardIcon(QStyle::SP_DialogOkButton));
-  QPushButton* cancel = Action("BitBtn5", "Cancel", bar, [this] { program.CancelSettings(); });
+  QPushButton* cancel = Action("BitBtn5", "Cancel", bar, [this] { program.Prefs().Cancel(); });
   cancel->setIcon(cancel->style()->standardIcon(QStyle::SP_DialogCancelButton));
   for (QPushButton* button : {ok, cancel}) {
     button->setMinimumWidth(90);
@@ -614,7 +614,7 @@ void SettingsPage::SelectTab(SettingsTab tab) {
   if (at >= 0) impl_->tabs->setCurrentIndex(at);
 }
 
-void SettingsPage::HideScoreboardSettings() {
+void SettingsPage::HideScoreboardTabs() {
   for (QWidget* page : impl_->scoreboardPages) {
     const int at = impl_->tabs->indexOf(page);
     if (at >= 0) impl_->tabs->removeTab(at);
@@ -626,10 +626,10 @@ void SettingsPage::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      impl_->Run([&] { impl_->program.ApplySettings(); });
+      impl_->Run([&] { impl_->program.Prefs().Apply(); });
       break;
     case Qt::Key_Escape:
-      impl_->Run([&] { impl_->program.CancelSettings(); });
+      impl_->Run([&] { impl_->program.Prefs().Cancel(); });
       break;
     default:
       QWidget::keyPressEvent(event);
@@ -691,7 +691,7 @@ void HelpPage::SetText(const std::string& text) {
 }
 
 void HelpPage::Ok() {
-  guard_([this] { program_.HelpOk(); });
+  guard_([this] { program_.Info().Ok(); });
 }
 
 void HelpPage::keyPressEvent(QKeyEvent* event) {
@@ -749,7 +749,7 @@ void LogPage::SetLog(const std::string& label, const std::string& text) {
 }
 
 void LogPage::Ok() {
-  guard_([this] { program_.HelpOk(); });
+  guard_([this] { program_.Info().Ok(); });
 }
 
 // Enter in the text area makes a new line there; elsewhere it is "Ok".

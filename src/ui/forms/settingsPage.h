@@ -17,7 +17,7 @@ class QShowEvent;
 
 namespace tk::ui {
 
-class SettingsPage : public QWidget {
+class SettingsPage : public QWidget, public SettingsView {
   Q_OBJECT
  public:
   SettingsPage(Program& program, QWidget* parent = nullptr);
@@ -25,9 +25,10 @@ class SettingsPage : public QWidget {
   // The fields show the current Settings again (after reading the file, a
   // revert, or a change made by the program such as a duration rule).
   void RefreshFromSettings();
-  void SelectTab(SettingsTab tab);
+  void ShowSettings() override { RefreshFromSettings(); }
+  void SelectTab(SettingsTab tab) override;
   // Helper mode: the first four tabs and the revert button are removed.
-  void HideScoreboardSettings();
+  void HideScoreboardTabs() override;
   // Every handler of the page runs through `guard`.
   void SetGuard(HandlerGuard guard);
 
@@ -45,11 +46,11 @@ class SettingsPage : public QWidget {
 };
 
 // The Help page: the read-me text and an "Ok" button.
-class HelpPage : public QWidget {
+class HelpPage : public QWidget, public HelpView {
   Q_OBJECT
  public:
   HelpPage(Program& program, QWidget* parent = nullptr);
-  void SetText(const std::string& text);
+  void SetText(const std::string& text) override;
   void SetGuard(HandlerGuard guard) { guard_ = std::move(guard); }
 
  protected:
@@ -65,11 +66,11 @@ class HelpPage : public QWidget {
 
 // The tournament-log page: "Log File: ", the file's path, its lines, "Ok".
 // The lines may be edited on the page but are never saved.
-class LogPage : public QWidget {
+class LogPage : public QWidget, public LogView {
   Q_OBJECT
  public:
   LogPage(Program& program, QWidget* parent = nullptr);
-  void SetLog(const std::string& label, const std::string& text);
+  void SetLog(const std::string& label, const std::string& text) override;
   void SetGuard(HandlerGuard guard) { guard_ = std::move(guard); }
 
  protected:

@@ -1,0 +1,91 @@
+#include "program/appearance.h"
+
+#include <array>
+
+#include "board/layout.h"
+#include "board/palette.h"
+
+namespace tk {
+
+namespace {
+
+constexpr IntRange kClockBackgroundRange{1, 75};
+
+// The clickable links of the clock panel, which take the link colour.
+constexpr std::array<const char*, 5> kLinks = {"Label18", "Label69", "Label28", "Label39",
+                                               "Label2"};
+
+Rgb LinkColour(LinkBrightness brightness) {
+  switch (brightness) {
+    case LinkBrightness::Bright:
+      return 0xFFFFFF;
+    case LinkBrightness::Medium:
+      return 0xC0C0C0;
+    case LinkBrightness::Dark:
+      return 0x808080;
+  }
+  return 0xC0C0C0;
+}
+
+}  // namespace
+
+Appearance::Appearance(BoardModel& board, Settings& settings, Match& match)
+    : board_(board), settings_(settings), match_(match) {}
+
+void Appearance::SetSchemeBlue() {
+  settings_.ColourScheme = kSchemeBlue;
+}
+
+void Appearance::SetSchemeRed() {
+  settings_.ColourScheme = kSchemeRed;
+}
+
+void Appearance::ToggleSchemePreview() {
+  settings_.ColourScheme = settings_.ColourScheme == kSchemeRed ? kSchemeBlue : kSchemeRed;
+}
+
+int Appearance::PreviewScheme() const {
+  return settings_.ColourScheme;
+}
+
+void Appearance::ShowSchemeOnBoard() {
+  match_.SetPalette(PaletteForScheme(settings_.ColourScheme));
+  const SchemeColours scheme = SchemeColoursFor(settings_.ColourScheme);
+  for (const char* name : {"Panel6", "Panel32", "Panel33", "Panel76"}) {
+    board_.SetBackground(name, scheme.blueHalf);
+  }
+  board_.SetTextColor("Label88", scheme.divisionText);
+  board_.SetTextColor("Label90", scheme.divisionText);
+  board_.SetBackground("Label88", scheme.blueDivisionBack);
+  board_.SetBackground("Label90", scheme.whiteDivisionBack);
+}
+
+void Appearance::SetClockBackground(int level) {
+  clockBackground_ = kClockBackgroundRange.Clamp(level);
+}
+
+// Only the green component is set: level 40 is #002800.
+Rgb Appearance::ClockBackgroundColour() const {
+  return static_cast<Rgb>(clockBackground_) << 8;
+}
+
+void Appearance::SetLinkBrightness(LinkBrightness brightness) {
+  links_ = brightness;
+  for (const char* link : kLinks) board_.SetTextColor(link, LinkColour(brightness));
+}
+
+// The check mark starts clear while the link itself starts shown: the first
+// use shows the link (no change) and sets the mark, the second hides it. The
+// golden-score link follows at the next apply.
+void Appearance::ToggleResetLink() {
+  settings_.ResetLinkvisible = !resetLinkChecked_;
+  board_.SetVisible("Label39", settings_.ResetLinkvisible);
+  resetLinkChecked_ = settings_.ResetLinkvisible;
+}
+
+void Appearance::Realign() {
+  board_.SetBackground("Panel3", ClockBackgroundColour());
+  RealignPanels(board_, settings_.scoreLabelsVisible);
+}
+
+}  // namespace tk

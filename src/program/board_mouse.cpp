@@ -1,0 +1,138 @@
+// The mouse on the boards: what a click, a double click or a press on an
+// element does, resolved by element name through one table of commands.
+#include <algorithm>
+#include <string_view>
+
+#include "program/program.h"
+
+namespace tk {
+
+namespace {
+
+struct MouseRow {
+  std::string_view element;
+  Command click = Command::None;        // left click
+  Command doubleClick = Command::None;  // left double click
+  Command press = Command::None;        // a press of any button
+  Command rightPress = Command::None;
+  std::optional<Menu> popup;  // opened by the right button
+};
+
+// A count element: a click adds one, the right button opens the undo menu.
+constexpr MouseRow Count(std::string_view element, Command add) {
+  return {element, add, Command::None, Command::None, Command::None, Menu::UndoPopup};
+}
+
+// Tori: a click chooses the side, a right press clears tori.
+constexpr MouseRow ToriColumn(std::string_view element, Command choose) {
+  return {element, choose, Command::None, Command::None, Command::ClearTori};
+}
+
+const MouseRow kMainBoard[] = {
+    Count("Label11", Command::IpponBlue),
+    Count("Label12", Command::WazariBlue),
+    Count("Label13", Command::YukoBlue),
+    Count("Label23", Command::IpponBlue),
+    Count("Label25", Command::WazariBlue),
+    Count("Label26", Command::YukoBlue),
+    Count("Label7", Command::IpponWhite),
+    Count("Label8", Command::WazariWhite),
+    Count("Label9", Command::YukoWhite),
+    Count("Label4", Command::IpponWhite),
+    Count("Label5", Command::WazariWhite),
+    Count("Label6", Command::YukoWhite),
+    // Blue's card also takes a shido for the double click itself.
+    {"Panel26", Command::ShidoBlue, Command::ShidoBlue, Command::None, Command::None,
+     Menu::UndoPopup},
+    Count("Panel24", Command::LegGrabBlue),
+    Count("Panel37", Command::HansokuBlue),
+    Count("Panel27", Command::ShidoWhite),
+    Count("Panel25", Command::LegGrabWhite),
+    Count("Panel38", Command::HansokuWhite),
+    ToriColumn("Panel33", Command::BlueIsTori),
+    ToriColumn("Panel35", Command::WhiteIsTori),
+    {"Panel76", Command::BlueIsTori},
+    {"Panel75", Command::WhiteIsTori},
+    // The last hold-down times act on the hold-down count itself.
+    {"Label3", Command::None, Command::None, Command::AdjustHoldDown},
+    {"Label107", Command::None, Command::None, Command::AdjustHoldDown},
+    {"Label108", Command::None, Command::None, Command::AdjustHoldDown},
+    {"Label18", Command::HajimeMatte},
+    {"Label69", Command::OsaeKomiToketa},
+    {"Label28", Command::SonoMamaYoshi},
+    {"Label39", Command::ResetAll, Command::None, Command::None, Command::None,
+     Menu::BoutLengthsPopup},
+    {"Label2", Command::GoldenScoreToggle, Command::None, Command::None, Command::None,
+     Menu::GoldenScorePopup},
+    {"Label77", Command::GoldenScoreToggle},
+    {"Label1", Command::None, Command::None, Command::MatNumber},
+    {"Panel6", Command::RealignBoard},
+    {"Panel5", Command::RealignBoard},
+    {"Panel23", Command::HideLastMatchBanner},
+};
+
+// A click on the free area of either half lays the public board out again.
+const MouseRow kPublicBoard[] = {
+    {"Panel6", Command::RealignPublicBoard},
+    {"Panel5", Command::RealignPublicBoard},
+};
+
+template <std::size_t N>
+const MouseRow* FindRow(const MouseRow (&rows)[N], const std::string& element) {
+  const auto* row = std::find_if(std::begin(rows), std::end(rows),
+                                 [&](const MouseRow& r) { return r.element == element; });
+  return row == std::end(rows) ? nullptr : row;
+}
+
+// The command of a mouse action on a row's element.
+Command CommandFor(const MouseRow& row, MouseEventKind kind, MouseButton button) {
+  switch (kind) {
+    case MouseEventKind::Press:
+      return button == MouseButton::Right && row.rightPress != Command::None ? row.rightPress
+                                                                            : row.press;
+    case MouseEventKind::Click:
+      return button == MouseButton::Left ? row.click : Command::None;
+    case MouseEventKind::DoubleClick:
+      return button == MouseButton::Left ? row.doubleClick : Command::None;
+  }
+  return Command::None;
+}
+
+}  // namespace
+
+bool Program::Reacts(const std::string& element) const {
+  if (!mainBoard_.Has(element) || !mainBoard_.Shown(element)) return false;
+  for (std::string name = element; !name.empty(); name = mainBoard_.at(name).parent) {
+    if (!mainBoard_.at(name).enabled) return false;
+  }
+  return true;
+}
+
+void Program::MainBoardMouse(const std::string& element, MouseEventKind kind, MouseButton button,
+                             bool shift) {
+  const MouseRow* row = FindRow(kMainBoard, element);
+  if (row == nullptr || !Reacts(element)) return;
+  Run(CommandFor(*row, kind, button), CommandContext{element, button, shift});
+}
+
+void Program::PublicBoardMouse(const std::string& element, MouseEventKind kind,
+                               MouseButton button) {
+  if (const MouseRow* row = FindRow(kPublicBoard, element)) {
+    Run(CommandFor(*row, kind, button), CommandContext{element, button, false});
+  }
+}
+
+std::optional<Menu> Program::MainBoardPopup(const std::string& element) const {
+  const MouseRow* row = FindRow(kMainBoard, element);
+  if (row == nullptr || !Reacts(element)) return std::nullopt;
+  return row->popup;
+}
+
+bool Program::KeyPressed(const std::string& shortcut) {
+  const std::optional<Command> command = commands_.ForKey(shortcut, pages_.ScoreboardShown());
+  if (!command || !commands_.Enabled(*command)) return false;
+  Run(*command);
+  return true;
+}
+
+}  // namespace tk

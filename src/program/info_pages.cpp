@@ -1,0 +1,55 @@
+#include "program/info_pages.h"
+
+#include <utility>
+
+#include "util/text_file.h"
+
+namespace tk {
+
+namespace {
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += '\n';
+    text += lines[i];
+  }
+  return text;
+}
+
+}  // namespace
+
+InfoPages::InfoPages(Pages& pages, const TournamentLog& log, std::string programFolder,
+                     bool helperMode, std::function<void()> leaveToBoard)
+    : pages_(pages),
+      log_(log),
+      programFolder_(std::move(programFolder)),
+      helperMode_(helperMode),
+      leaveToBoard_(std::move(leaveToBoard)) {}
+
+void InfoPages::ShowHelp() {
+  const std::string path = programFolder_ + "readme.txt";
+  if (FileExists(path)) help_->SetText(JoinLines(ReadTextLines(path)));
+  pages_.Show(Page::Help);
+}
+
+void InfoPages::ViewTodaysLog() {
+  const std::string path = log_.TodaysFileName();
+  if (!FileExists(path)) {
+    logView_->SetLog("file not found", "");
+    return;
+  }
+  logView_->SetLog(path, JoinLines(ReadTextLines(path)));
+  pages_.Show(Page::Log);
+}
+
+void InfoPages::Ok() {
+  if (helperMode_) {
+    pages_.Show(Page::Settings);
+    return;
+  }
+  pages_.Show(Page::Scoreboard);
+  leaveToBoard_();
+}
+
+}  // namespace tk

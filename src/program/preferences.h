@@ -1,0 +1,80 @@
+// The operator's preferences and the settings page: the settings file read at
+// start and written at close, and the page's "Ok" (apply), "Cancel" and
+// "Discard your preferences and revert to defaults".
+#pragma once
+
+#include <string>
+
+#include "board/board_model.h"
+#include "engine/match.h"
+#include "media/buzzer.h"
+#include "platform/dialogs.h"
+#include "platform/shell.h"
+#include "platform/view_slot.h"
+#include "program/appearance.h"
+#include "program/pages.h"
+#include "settings/settings.h"
+
+namespace tk {
+
+enum class SettingsTab { Time, Appearance, Rules, Useability, Players, Divisions, SlideShow };
+
+// What the settings page does for its owner.
+class SettingsView {
+ public:
+  virtual ~SettingsView() = default;
+  virtual void SelectTab(SettingsTab) {}
+  // Helper mode: the first four tabs and the revert button go.
+  virtual void HideScoreboardTabs() {}
+  // The fields show the current settings again.
+  virtual void ShowSettings() {}
+};
+
+struct PreferencesParts {
+  Settings& settings;
+  BoardModel& board;  // the operator's board
+  Match& match;
+  Appearance& appearance;
+  Pages& pages;
+  Dialogs& dialogs;
+  Buzzer& buzzer;
+  const Shell& shell;
+};
+
+class Preferences {
+ public:
+  Preferences(PreferencesParts parts, std::string settingsFile, std::string programFolder,
+              bool helperMode);
+
+  void Attach(SettingsView& view) { view_.Attach(view); }
+  SettingsView& View() { return *view_; }
+
+  // The settings file: read once at start, written once at close.
+  void ReadFile();
+  void WriteFile() const;
+  const std::string& SettingsFile() const { return settingsFile_; }
+
+  // "Settings" (F2): the clock never runs while the operator edits them.
+  void Open();
+  // "Ok": the board takes the settings.
+  void Apply();
+  void Cancel();
+  void RevertToDefaults();
+  // "Browse" of the buzzer file: chosen, not yet played or saved.
+  void BrowseBuzzerFile() { parts_.buzzer.BrowseBuzzerFile(parts_.dialogs, parts_.shell); }
+  // Tool tips follow the page's switch as of the last apply.
+  bool ToolTipsOn() const { return toolTipsOn_; }
+
+ private:
+  void LockBoardForHelper();
+  void ShowNameElements();
+
+  PreferencesParts parts_;
+  std::string settingsFile_;
+  std::string programFolder_;
+  bool helperMode_;
+  bool toolTipsOn_ = false;
+  ViewSlot<SettingsView> view_;
+};
+
+}  // namespace tk
