@@ -8,13 +8,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TK_BUILD_DIR:-$root/build}
 repetitions=${1:-10}
 
-"$root/scripts/install-deps.sh"
-generator=()
-command -v ninja >/dev/null && generator=(-G Ninja)
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
-cmake --build "$build" --parallel "$(nproc)" --target tk_board_bench tavelkorn
+"$root/scripts/install-deps.sh" tests
+TK_BUILD_DIR=$build "$root/scripts/build.sh" tests tk_board_bench tavelkorn
 
 export QT_QPA_PLATFORM=offscreen
 work=$(mktemp -d)

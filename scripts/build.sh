@@ -1,11 +1,40 @@
 #!/usr/bin/env bash
-# Configures and builds the project into build/ (or $TK_BUILD_DIR).
+# Configures and builds the project. Usage:
+#   build.sh program   the scoreboard only, into build/ (or $TK_BUILD_DIR)
+#   build.sh tests     everything with the tests and benchmarks, warnings as
+#                      errors, into build/ (or $TK_BUILD_DIR)
+#   build.sh core      the core without Qt and its tests, warnings as errors,
+#                      into build-core/ (or $TK_CORE_BUILD_DIR)
+# Names after the first parameter build only those targets.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${TK_BUILD_DIR:-$root/build}
+what=${1:-tests}
+shift || true
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
+
+case "$what" in
+  program)
+    build=${TK_BUILD_DIR:-$root/build}
+    options=(-DTAVELKORN_BUILD_TESTS=OFF -DTAVELKORN_BUILD_BENCH=OFF)
+    targets=(--target tavelkorn) ;;
+  tests)
+    build=${TK_BUILD_DIR:-$root/build}
+    options=(-DTAVELKORN_BUILD_UI=ON -DTAVELKORN_BUILD_TESTS=ON -DTAVELKORN_BUILD_BENCH=ON
+             -DTAVELKORN_WERROR=ON)
+    targets=() ;;
+  core)
+    build=${TK_CORE_BUILD_DIR:-$root/build-core}
+    options=(-DTAVELKORN_BUILD_UI=OFF -DTAVELKORN_BUILD_TESTS=ON -DTAVELKORN_BUILD_BENCH=OFF
+             -DTAVELKORN_WERROR=ON)
+    targets=() ;;
+  *) echo "usage: $0 [program|tests|core]" >&2; exit 2 ;;
+esac
+
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
+else
+  cmake -S "$root" -B "$build" "${options[@]}" >/dev/null
 fi
-cmake --build "$build" --parallel "$(nproc)"
+for target in "$@"; do targets+=(--target "$target"); done
+cmake --build "$build" --parallel "$(nproc)" "${targets[@]}"

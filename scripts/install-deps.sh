@@ -1,15 +1,26 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the scoreboard needs to build, run and test;
-# does nothing when they are all present.
+# Installs the Debian packages that are missing; does nothing when they are
+# all present. Usage:
+#   install-deps.sh program   what building and running the scoreboard needs
+#   install-deps.sh tests     that, and what the tests and benchmarks need
 set -euo pipefail
 
-packages=(
+program=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation2 fonts-dseg fonts-dejavu-core
-  xvfb xauth xdotool x11-utils imagemagick
 )
+tests=(
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  xvfb xauth xdotool x11-utils imagemagick openbox
+)
+
+packages=("${program[@]}")
+case "${1:-tests}" in
+  program) ;;
+  tests) packages+=("${tests[@]}") ;;
+  *) echo "usage: $0 [program|tests]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

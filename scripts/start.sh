@@ -3,8 +3,8 @@
 # handed to the program: "./scripts/start.sh h" starts the remote helper.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+"$root/scripts/install-deps.sh" program
+"$root/scripts/build.sh" program
 build=${TK_BUILD_DIR:-$root/build}
 program="$build/src/app/tavelkorn"
 

@@ -27,7 +27,6 @@ void PublicScreen::Show() {
   const std::vector<ScreenRect> monitors = screens_.Monitors();
   if (monitors.empty()) return;
   const ScreenRect& first = monitors.front();
-  view_->SetState(SlaveWindowState::Normal);
   view_->ShowAt(first.left + kSlaveOffset, first.top + kSlaveOffset, kSlaveWidth, kSlaveHeight);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/slaveU2.h"
 
 #include <QCloseEvent>
+#include <QWindow>
 #include <QVBoxLayout>
 
 #include "ui/boardWidget.h"
@@ -53,10 +54,13 @@ void TFormslave2::RefreshBoard() {
   board_->RefreshIfChanged();
 }
 
+// A maximised window is taken down first and mapped afresh: asked to leave
+// the maximised state and to change its size at once, a window manager may
+// keep the first and refuse the second, leaving the window maximised with a
+// board laid out for the small size.
 void TFormslave2::ShowAt(int left, int top, int width, int height) {
-  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) showNormal();
-  move(left, top);
-  resize(width, height);
+  setWindowState(Qt::WindowNoState);
+  setGeometry(left, top, width, height);
   ShowInFront();
 }
 
@@ -83,15 +87,23 @@ void TFormslave2::SetState(SlaveWindowState state) {
   }
 }
 
+// The frame changes in place, on the window as it stands: the native window
+// is neither taken down nor mapped again, so the window system keeps its
+// state (maximised stays maximised) and its place.
 void TFormslave2::SetFrameless(bool frameless) {
   if (windowFlags().testFlag(Qt::FramelessWindowHint) == frameless) return;
-  const bool shown = isVisible();
-  const QRect place = geometry();
-  // Changing the frame re-creates the native window, which hides it.
-  setWindowFlag(Qt::FramelessWindowHint, frameless);
-  if (!shown) return;
-  if (!(windowState() & Qt::WindowMaximized)) setGeometry(place);
-  ShowInFront();
+  const Qt::WindowFlags flags = frameless ? windowFlags() | Qt::FramelessWindowHint
+                                          : windowFlags() & ~Qt::FramelessWindowHint;
+  overrideWindowFlags(flags);
+  if (QWindow* window = windowHandle()) window->setFlags(flags);
+}
+
+// Whatever changed the size (the window system, a maximise, a new frame), the
+// board is laid out for the size it is painted at, so that no part of the
+// window keeps an old picture.
+void TFormslave2::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  owner_.RunEvent([this] { program_.GetPublicScreen().Realign(); });
 }
 
 void TFormslave2::showEvent(QShowEvent* event) {

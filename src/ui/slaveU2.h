@@ -35,6 +35,7 @@ class TFormslave2 : public QWidget, public PublicWindowView {
   void HideForExit() { hide(); }
 
  protected:
+  void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
