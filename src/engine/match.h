@@ -172,6 +172,8 @@ class Match {
   void SetClockColour(Rgb colour);
   void SetHoldDownSeconds(std::int32_t seconds);
   void SetHoldDownIdle();
+  // What the hold-down display shows for the count.
+  std::string HoldDownCaption() const;
   void SetClockRunning(bool running);
   void SetHoldDownTicking(bool ticking);
   void SetMainTimerOn(bool on);
@@ -189,7 +191,6 @@ class Match {
   void Realign();
   void Buzz();
   void PaintSide(Side side, const ShownScores& shown);
-  void FitYukoDigit(const char* yuko);
 
   BoardModel& board_;
   Settings& settings_;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "board/catalogue.h"
+#include "board/elements.h"
 #include "board/layout.h"
 #include "board/palette.h"
 #include "settings/config_file.h"
@@ -39,17 +40,6 @@ std::string JoinLines(const std::vector<std::string>& lines) {
   }
   return text;
 }
-
-// The elements that stop reacting in helper mode: the clock panel with its
-// children, the digits, their captions, the penalty marks and both columns.
-constexpr const char* kHelperDisabled[] = {
-    "Panel3",  "Label11", "Label12", "Label13", "Label7",  "Label8",  "Label9",
-    "Label23", "Label25", "Label26", "Label4",  "Label5",  "Label6",  "Panel24",
-    "Panel26", "Panel37", "Panel25", "Panel27", "Panel38", "Panel33", "Panel35"};
-// The clickable links of the clock panel, which the helper does not show.
-constexpr const char* kHelperHidden[] = {"Label18", "Label69", "Label28", "Label39", "Label2"};
-// The current and next players' names of both sides.
-constexpr const char* kNameElements[] = {"Label70", "Label71", "Label10", "Label14"};
 
 }  // namespace
 
@@ -158,13 +148,13 @@ void Program::Closing() {
   WriteConfig(SettingsFilePath(), settings_);
   if (helperMode_) {
     // The helper's last word to the scoreboard: no pair queued any more.
-    mainBoard_->SetCaption("Label14", "Next Player");
-    mainBoard_->SetCaption("Label10", "Next Player");
+    mainBoard_->SetCaption(kBlueNextName, "Next Player");
+    mainBoard_->SetCaption(kWhiteNextName, "Next Player");
   }
 }
 
 void Program::Realign() {
-  mainBoard_->SetBackground("Panel3", ClockBackgroundColour());
+  mainBoard_->SetBackground(kClockPanel, ClockBackgroundColour());
   RealignPanels(*mainBoard_, settings_.scoreLabelsVisible);
 }
 
@@ -174,8 +164,8 @@ void Program::ApplySettings() {
   ShowSchemeOnBoard();
   toolTipsOn_ = settings_.toolTips;
   ports_.view.SetToolTipsEnabled(toolTipsOn_);
-  mainBoard_->SetVisible("Label39", settings_.ResetLinkvisible);
-  mainBoard_->SetVisible("Label2", settings_.ResetLinkvisible);
+  mainBoard_->SetVisible(kResetAllLink, settings_.ResetLinkvisible);
+  mainBoard_->SetVisible(kGoldenScoreLink, settings_.ResetLinkvisible);
   match_->RecomputeMatchSeconds();
   ports_.view.ShowPage(Page::Scoreboard);
   if (helperMode_) LockBoardForHelper();
@@ -187,13 +177,13 @@ void Program::ApplySettings() {
 void Program::ShowSchemeOnBoard() {
   match_->SetPalette(PaletteForScheme(settings_.ColourScheme));
   const SchemeColours scheme = SchemeColoursFor(settings_.ColourScheme);
-  for (const char* name : {"Panel6", "Panel32", "Panel33", "Panel76"}) {
+  for (const char* name : kBlueSchemeAreas) {
     mainBoard_->SetBackground(name, scheme.blueHalf);
   }
-  mainBoard_->SetTextColor("Label88", scheme.divisionText);
-  mainBoard_->SetTextColor("Label90", scheme.divisionText);
-  mainBoard_->SetBackground("Label88", scheme.blueDivisionBack);
-  mainBoard_->SetBackground("Label90", scheme.whiteDivisionBack);
+  mainBoard_->SetTextColor(kBlueDivision, scheme.divisionText);
+  mainBoard_->SetTextColor(kWhiteDivision, scheme.divisionText);
+  mainBoard_->SetBackground(kBlueDivision, scheme.blueDivisionBack);
+  mainBoard_->SetBackground(kWhiteDivision, scheme.whiteDivisionBack);
 }
 
 void Program::LockBoardForHelper() {
@@ -203,7 +193,7 @@ void Program::LockBoardForHelper() {
 }
 
 void Program::ShowNameElements() {
-  for (const char* name : kNameElements) {
+  for (const char* name : kPlayerNames) {
     mainBoard_->SetVisible(name, settings_.PlayersNamesDisplay);
   }
 }
@@ -238,7 +228,7 @@ void Program::CancelSettings() {
 
 void Program::OpenSettings() {
   // The clock never runs while the operator edits the settings.
-  if (mainBoard_->Caption("Label18") == "Matte F5") match_->HajimeMatte();
+  if (mainBoard_->Caption(kHajimeLink) == "Matte F5") match_->HajimeMatte();
   ports_.view.ShowPage(Page::Settings);
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "board/elements.h"
 #include "board/layout.h"
 #include "board/palette.h"
 
@@ -18,10 +19,6 @@ constexpr int kMaxClockBackground = 75;
 constexpr int kSlaveOffset = 10;
 constexpr int kSlaveWidth = 640;
 constexpr int kSlaveHeight = 480;
-
-// The clickable links of the clock panel, which take the link colour.
-constexpr std::array<const char*, 5> kLinks = {"Label18", "Label69", "Label28", "Label39",
-                                               "Label2"};
 
 Rgb LinkColour(LinkBrightness brightness) {
   switch (brightness) {
@@ -64,7 +61,7 @@ Rgb Program::ClockBackgroundColour() const {
 
 void Program::SetLinkBrightness(LinkBrightness brightness) {
   links_ = brightness;
-  for (const char* link : kLinks) mainBoard_->SetTextColor(link, LinkColour(brightness));
+  for (const char* link : kClockPanelLinks) mainBoard_->SetTextColor(link, LinkColour(brightness));
   ports_.view.SetMenuChecks(resetLinkChecked_, links_);
 }
 
@@ -74,7 +71,7 @@ void Program::SetLinkBrightness(LinkBrightness brightness) {
 // next apply.
 void Program::ToggleResetLink() {
   settings_.ResetLinkvisible = !resetLinkChecked_;
-  mainBoard_->SetVisible("Label39", settings_.ResetLinkvisible);
+  mainBoard_->SetVisible(kResetAllLink, settings_.ResetLinkvisible);
   resetLinkChecked_ = settings_.ResetLinkvisible;
   ports_.view.SetMenuChecks(resetLinkChecked_, links_);
   ports_.view.SettingsChanged();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "board/elements.h"
 #include "util/text.h"
 
 namespace tk {
@@ -46,44 +47,45 @@ const Program::MouseRow* Program::FindMouseRow(const std::string& element) {
     return MouseRow{name, A::AddCount, A::None, A::None, A::None, kUndo, side, kind};
   };
   static const MouseRow kRows[] = {
-      count("Label11", Side::Blue, CountKind::Ippon),
-      count("Label12", Side::Blue, CountKind::Wazari),
-      count("Label13", Side::Blue, CountKind::Yuko),
-      count("Label23", Side::Blue, CountKind::Ippon),
-      count("Label25", Side::Blue, CountKind::Wazari),
-      count("Label26", Side::Blue, CountKind::Yuko),
-      count("Label7", Side::White, CountKind::Ippon),
-      count("Label8", Side::White, CountKind::Wazari),
-      count("Label9", Side::White, CountKind::Yuko),
-      count("Label4", Side::White, CountKind::Ippon),
-      count("Label5", Side::White, CountKind::Wazari),
-      count("Label6", Side::White, CountKind::Yuko),
+      count(kBlueElements.ippon, Side::Blue, CountKind::Ippon),
+      count(kBlueElements.wazari, Side::Blue, CountKind::Wazari),
+      count(kBlueElements.yuko, Side::Blue, CountKind::Yuko),
+      count(kBlueElements.ipponCaption, Side::Blue, CountKind::Ippon),
+      count(kBlueElements.wazariCaption, Side::Blue, CountKind::Wazari),
+      count(kBlueElements.yukoCaption, Side::Blue, CountKind::Yuko),
+      count(kWhiteElements.ippon, Side::White, CountKind::Ippon),
+      count(kWhiteElements.wazari, Side::White, CountKind::Wazari),
+      count(kWhiteElements.yuko, Side::White, CountKind::Yuko),
+      count(kWhiteElements.ipponCaption, Side::White, CountKind::Ippon),
+      count(kWhiteElements.wazariCaption, Side::White, CountKind::Wazari),
+      count(kWhiteElements.yukoCaption, Side::White, CountKind::Yuko),
       // Blue's card also takes a shido for the double click itself.
-      {"Panel26", A::AddCount, A::AddCount, A::None, A::None, kUndo, Side::Blue, CountKind::Shido},
-      count("Panel24", Side::Blue, CountKind::LegGrabs),
-      count("Panel37", Side::Blue, CountKind::Hansokumake),
-      count("Panel27", Side::White, CountKind::Shido),
-      count("Panel25", Side::White, CountKind::LegGrabs),
-      count("Panel38", Side::White, CountKind::Hansokumake),
+      {kBlueElements.shido, A::AddCount, A::AddCount, A::None, A::None, kUndo, Side::Blue,
+       CountKind::Shido},
+      count(kBlueElements.legGrab, Side::Blue, CountKind::LegGrabs),
+      count(kBlueElements.hansoku, Side::Blue, CountKind::Hansokumake),
+      count(kWhiteElements.shido, Side::White, CountKind::Shido),
+      count(kWhiteElements.legGrab, Side::White, CountKind::LegGrabs),
+      count(kWhiteElements.hansoku, Side::White, CountKind::Hansokumake),
       // The side columns and the small squares choose tori.
-      {"Panel33", A::SetTori, A::None, A::None, A::ClearTori, kNone, Side::Blue},
-      {"Panel35", A::SetTori, A::None, A::None, A::ClearTori, kNone, Side::White},
-      {"Panel76", A::SetTori, A::None, A::None, A::None, kNone, Side::Blue},
-      {"Panel75", A::SetTori, A::None, A::None, A::None, kNone, Side::White},
+      {kBluePenaltyColumn, A::SetTori, A::None, A::None, A::ClearTori, kNone, Side::Blue},
+      {kWhitePenaltyColumn, A::SetTori, A::None, A::None, A::ClearTori, kNone, Side::White},
+      {kBlueToriSquare, A::SetTori, A::None, A::None, A::None, kNone, Side::Blue},
+      {kWhiteToriSquare, A::SetTori, A::None, A::None, A::None, kNone, Side::White},
       // The last hold-down times act on the hold-down count itself.
-      {"Label3", A::None, A::None, A::AdjustHoldDown},
-      {"Label107", A::None, A::None, A::AdjustHoldDown},
-      {"Label108", A::None, A::None, A::AdjustHoldDown},
-      {"Label18", A::HajimeMatte},
-      {"Label69", A::OsaeKomiToketa},
-      {"Label28", A::SonoMamaYoshi},
-      {"Label39", A::ResetAll, A::None, A::None, A::None, PopupMenu::BoutLengths},
-      {"Label2", A::GoldenScoreToggle, A::None, A::None, A::None, PopupMenu::GoldenScore},
-      {"Label77", A::GoldenScoreToggle},
-      {"Label1", A::None, A::None, A::MatNumber},
-      {"Panel6", A::Realign},
-      {"Panel5", A::Realign},
-      {"Panel23", A::HideBanner},
+      {kHoldDownCount, A::None, A::None, A::AdjustHoldDown},
+      {kBlueElements.lastHoldDown, A::None, A::None, A::AdjustHoldDown},
+      {kWhiteElements.lastHoldDown, A::None, A::None, A::AdjustHoldDown},
+      {kHajimeLink, A::HajimeMatte},
+      {kOsaeKomiLink, A::OsaeKomiToketa},
+      {kSonoMamaLink, A::SonoMamaYoshi},
+      {kResetAllLink, A::ResetAll, A::None, A::None, A::None, PopupMenu::BoutLengths},
+      {kGoldenScoreLink, A::GoldenScoreToggle, A::None, A::None, A::None, PopupMenu::GoldenScore},
+      {kGoldenScoreSign, A::GoldenScoreToggle},
+      {kMatNumber, A::None, A::None, A::MatNumber},
+      {kBlueHalf, A::Realign},
+      {kWhiteHalf, A::Realign},
+      {kLastMatchBanner, A::HideBanner},
   };
   const auto* row = std::find_if(std::begin(kRows), std::end(kRows),
                                  [&](const MouseRow& r) { return r.element == element; });
@@ -175,7 +177,7 @@ PopupMenu Program::PublicBoardMouse(const std::string& element, MouseEventKind k
                                     MouseButton button) {
   if (kind == MouseEventKind::Press && button == MouseButton::Right) return PopupMenu::Slave;
   if (kind == MouseEventKind::Click && button == MouseButton::Left &&
-      (element == "Panel6" || element == "Panel5")) {
+      (element == kBlueHalf || element == kWhiteHalf)) {
     RealignPublic();
   }
   return PopupMenu::None;
@@ -186,11 +188,11 @@ PopupMenu Program::PublicBoardMouse(const std::string& element, MouseEventKind k
 void Program::MatNumber(MouseButton button) {
   if (helperMode_) return;
   constexpr int kHighestMat = 36;
-  const std::string padded = mainBoard_->Caption("Label1") + "   ";
+  const std::string padded = mainBoard_->Caption(kMatNumber) + "   ";
   int mat = StrToInt(TrimBlanks(padded.substr(4, 2)));
   if (button == MouseButton::Left) mat = std::min(mat + 1, kHighestMat);
   if (button == MouseButton::Right && mat > 1) --mat;
-  mainBoard_->SetCaption("Label1", "Mat " + std::to_string(mat));
+  mainBoard_->SetCaption(kMatNumber, "Mat " + std::to_string(mat));
 }
 
 // ---- Commands ------------------------------------------------------------------
