@@ -84,6 +84,55 @@ void FitInto(BoardModel& board, std::string_view name, Measure measure, int low,
   }
 }
 
+// How much larger than its design size a board is, as a ratio num / den: the
+// smaller of its width and height ratios, never below 1.
+struct Growth {
+  long long num = 1, den = 1;
+  int Of(int designValue) const { return RoundRatio(designValue * num, den); }
+};
+
+Growth GrowthOf(int width, int height) {
+  const bool widthDecides = static_cast<long long>(width) * kDesignBoardHeight <=
+                            static_cast<long long>(height) * kDesignBoardWidth;
+  const Growth growth =
+      widthDecides ? Growth{width, kDesignBoardWidth} : Growth{height, kDesignBoardHeight};
+  return growth.num > growth.den ? growth : Growth{};
+}
+
+// The elements drawn at a fixed design size, and what of them grows with the
+// board: the font always, the size where the layout does not set it.
+enum class Grows { Font, FontAndSize, FontAndHeight };
+struct GrowingElement {
+  const char* name;
+  Grows grows;
+};
+constexpr GrowingElement kGrowWithBoard[] = {
+    {kBlueElements.shido, Grows::FontAndSize},
+    {kBlueElements.legGrab, Grows::FontAndSize},
+    {kBlueElements.hansoku, Grows::FontAndSize},
+    {kWhiteElements.shido, Grows::FontAndSize},
+    {kWhiteElements.legGrab, Grows::FontAndSize},
+    {kWhiteElements.hansoku, Grows::FontAndSize},
+    {kBlueElements.ipponCaption, Grows::Font},
+    {kBlueElements.wazariCaption, Grows::Font},
+    {kBlueElements.yukoCaption, Grows::Font},
+    {kWhiteElements.ipponCaption, Grows::Font},
+    {kWhiteElements.wazariCaption, Grows::Font},
+    {kWhiteElements.yukoCaption, Grows::Font},
+    {kBluePenaltyColumn, Grows::Font},  // "Tori"
+    {kWhitePenaltyColumn, Grows::Font},
+    {kBlueNextName, Grows::Font},
+    {kWhiteNextName, Grows::Font},
+    {kHajimeLink, Grows::Font},
+    {kOsaeKomiLink, Grows::Font},
+    {kSonoMamaLink, Grows::Font},
+    {kResetAllLink, Grows::Font},
+    {kGoldenScoreLink, Grows::Font},
+    {kBlueToriSquare, Grows::FontAndSize},
+    {kWhiteToriSquare, Grows::FontAndSize},
+    {kLastMatchBanner, Grows::FontAndHeight},  // docked: its width follows the board
+};
+
 // Where the public board differs from the operator's.
 enum class CaptionSwitch { FollowsSetting, AlwaysOn };
 enum class TwoDigitYuko { Lowered, AtCommonTop };
@@ -106,6 +155,7 @@ class Layout {
 
   void Run() {
     ClockColourAndBorders();
+    GrowWithBoard();
     Panels();
     b_.ApplyDocking();
     Captions();
@@ -137,6 +187,18 @@ class Layout {
     if (b_.Has(kClockColourHolder))
       b_.SetBackground(kClockPanel, b_.at(kClockColourHolder).background);
     for (const char* n : {kClockPanel, kScoreArea, kBoardPanel}) b_.SetBevel(n, Bevel::None);
+  }
+
+  // Before the panels are sized, as the banner's height shortens the board.
+  void GrowWithBoard() {
+    const Growth growth = GrowthOf(W(b_.RootName()), H(b_.RootName()));
+    for (const GrowingElement& g : kGrowWithBoard) {
+      if (!b_.Has(g.name)) continue;  // the public board has no banner
+      const Element& design = b_.Design(g.name);
+      b_.SetFontSize(g.name, DerivedSize(growth.Of(design.font.pointSize)));
+      if (g.grows == Grows::FontAndSize) b_.SetWidth(g.name, growth.Of(design.rect.width));
+      if (g.grows != Grows::Font) b_.SetHeight(g.name, growth.Of(design.rect.height));
+    }
   }
 
   // Steps 3 and 4. Docking follows each size at once, so each read is current.

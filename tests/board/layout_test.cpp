@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include "board/catalogue.h"
 #include "board/elements.h"
 #include "support/fakes.h"
@@ -26,6 +30,138 @@ class LayoutTest : public ::testing::Test {
     return b.AbsoluteRect(n).top + b.Height(n);
   }
 };
+
+// Every element's place, size and font after two runs of the layout on a
+// fresh board of the case's size, one line an element.
+struct DesignCase {
+  const char* tag;
+  bool publicBoard;
+  int width, height;
+  bool captions, banner;
+};
+
+std::string LaidOut(const DesignCase& c, const TextMeasure& measure) {
+  BoardModel b(c.publicBoard ? PublicBoardCatalogue() : MainBoardCatalogue(), measure);
+  b.SetRootSize(c.width, c.height);
+  if (c.banner) b.SetVisible(kLastMatchBanner, true);
+  for (int run = 0; run < 2; ++run) {
+    c.publicBoard ? RealignPublicBoard(b) : RealignPanels(b, c.captions);
+  }
+  std::ostringstream out;
+  out << "[" << c.tag << "]\n";
+  for (const Element& e : b.Elements()) {
+    out << e.name << " " << e.rect.left << " " << e.rect.top << " " << e.rect.width << " "
+        << e.rect.height << " " << e.font.pointSize << "\n";
+  }
+  return out.str();
+}
+
+// At and below the size the board was designed at, both boards are laid out
+// exactly as they were before large boards grew their fixed-size elements
+// (the file was recorded then).
+TEST_F(LayoutTest, AtAndBelowTheDesignSizeNothingGrows) {
+  const DesignCase cases[] = {
+      {"main 810x650", false, 810, 650, true, false},
+      {"main 794x567", false, 794, 567, true, false},
+      {"main 810x650 banner", false, 810, 650, true, true},
+      {"main 810x650 captions-off", false, 810, 650, false, false},
+      {"main 640x480", false, 640, 480, true, false},
+      {"main 810x400", false, 810, 400, true, false},
+      {"public 810x650", true, 810, 650, true, false},
+      {"public 624x441", true, 624, 441, true, false},
+  };
+  std::string laidOut;
+  for (const DesignCase& c : cases) laidOut += LaidOut(c, measure);
+  std::ifstream file(std::string(TK_TEST_DATA) + "/layout_at_design_size.txt");
+  ASSERT_TRUE(file) << "layout_at_design_size.txt";
+  std::ostringstream recorded;
+  recorded << file.rdbuf();
+  EXPECT_EQ(laidOut, recorded.str());
+}
+
+// Beyond the design size the fixed-size elements grow by the smaller of the
+// board's width and height ratios: exactly twice their size on a board twice
+// as large in the deciding direction, whichever direction that is.
+TEST_F(LayoutTest, OnALargerBoardTheFixedSizeElementsGrowWithIt) {
+  struct Case {
+    int width, height;
+  };
+  for (const Case c : {Case{1620, 1300}, Case{3240, 1300}, Case{1620, 2600}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    main.SetRootSize(c.width, c.height);
+    pub.SetRootSize(c.width, c.height);
+    RealignPanels(main, true);
+    RealignPublicBoard(pub);
+    for (BoardModel* b : {&main, &pub}) {
+      for (const SideElements& s : {kBlueElements, kWhiteElements}) {
+        EXPECT_EQ(b->Width(s.shido), 168);
+        EXPECT_EQ(b->Height(s.shido), 222);
+        EXPECT_EQ(b->FontSize(s.shido), 88);
+        for (const char* mark : {s.legGrab, s.hansoku}) {
+          EXPECT_EQ(b->Width(mark), 80) << mark;
+          EXPECT_EQ(b->Height(mark), 90) << mark;
+        }
+        EXPECT_EQ(b->FontSize(s.legGrab), 40);
+        EXPECT_EQ(b->FontSize(s.hansoku), 56);
+        EXPECT_EQ(b->FontSize(s.yukoCaption), 48);
+        EXPECT_EQ(b->Height(s.ipponCaption), LineHeight(48));
+        EXPECT_EQ(b->FontSize(s.penaltyColumn), 56);  // "Tori"
+        EXPECT_EQ(b->FontSize(s.nextName), 24);
+        EXPECT_EQ(b->Width(s.toriSquare), 56);
+      }
+      EXPECT_EQ(b->FontSize(kHajimeLink), 32);
+    }
+    EXPECT_EQ(pub.Top(kHoldDownCount), 20 + LineHeight(32));  // under the grown link
+  }
+  // The banner grows too, and the board under it shortens by as much.
+  main.SetRootSize(1620, 1300);
+  main.SetVisible(kLastMatchBanner, true);
+  RealignPanels(main, true);
+  EXPECT_EQ(main.Height(kLastMatchBanner), 52);
+  EXPECT_EQ(main.FontSize(kLastMatchBanner), 16);
+  EXPECT_EQ(main.Height(kBoardPanel), 1300 - 52);
+  // Back at the design size, everything is its design size again.
+  main.SetRootSize(kDesignBoardWidth, kDesignBoardHeight);
+  RealignPanels(main, true);
+  EXPECT_EQ(main.Height(kLastMatchBanner), 26);
+  EXPECT_EQ(main.Width(kBlueElements.shido), 84);
+  EXPECT_EQ(main.FontSize(kBlueElements.ipponCaption), 24);
+}
+
+// A 4K board is a 1080p board scaled up: every fixed-size element takes the
+// same share of the board at both sizes, to the rounding of a font to whole
+// points and of a size to whole pixels.
+TEST_F(LayoutTest, FourKBoardIsAFullHdBoardScaledUp) {
+  std::vector<const char*> grown = {kHajimeLink, kOsaeKomiLink, kSonoMamaLink, kResetAllLink};
+  for (const SideElements& s : {kBlueElements, kWhiteElements}) {
+    grown.insert(grown.end(), {s.shido, s.legGrab, s.hansoku, s.ipponCaption, s.wazariCaption,
+                               s.yukoCaption, s.nextName, s.toriSquare});
+  }
+  for (bool publicBoard : {false, true}) {
+    BoardModel& b = publicBoard ? pub : main;
+    auto layOut = [&](int width, int height) {
+      b.SetRootSize(width, height);
+      publicBoard ? RealignPublicBoard(b) : RealignPanels(b, true);
+      std::vector<Element> elements;
+      for (const char* n : grown) elements.push_back(b.at(n));
+      elements.push_back(b.at(kBluePenaltyColumn));
+      return elements;
+    };
+    const std::vector<Element> fullHd = layOut(1920, 1080);
+    const std::vector<Element> fourK = layOut(3840, 2160);
+    for (std::size_t i = 0; i < fullHd.size(); ++i) {
+      const Element &small = fullHd[i], &large = fourK[i];
+      SCOPED_TRACE(small.name + (publicBoard ? " public" : " main"));
+      EXPECT_GT(small.font.pointSize, b.Design(small.name).font.pointSize);
+      EXPECT_NEAR(large.font.pointSize, 2 * small.font.pointSize, 1);
+      // A label is the size of its caption in its font, whose whole points
+      // round; a panel's size scales by itself.
+      if (small.autoSize) continue;
+      EXPECT_NEAR(large.rect.width, 2 * small.rect.width, 2);
+      EXPECT_NEAR(large.rect.height, 2 * small.rect.height, 2);
+    }
+  }
+}
 
 TEST_F(LayoutTest, ClockPanelIsTheBoardOverThreePointSixAndTheHalvesShareTheRest) {
   struct Case {
