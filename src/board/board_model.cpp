@@ -104,6 +104,7 @@ BoardModel::BoardModel(std::vector<Element> elements, const TextMeasure& measure
     childrenOf_[parent->second].push_back(i);
     if (e.dock != Dock::None) hasDockedChildren_[parent->second] = true;
   }
+  design_ = elements_;
   for (Element& e : elements_) SizeToCaption(e);
   ApplyDocking();
   revision_ = 0;
@@ -121,6 +122,10 @@ bool BoardModel::Has(std::string_view name) const {
 
 const Element& BoardModel::at(std::string_view name) const {
   return elements_[IndexOf(name)];
+}
+
+const Element& BoardModel::Design(std::string_view name) const {
+  return design_[IndexOf(name)];
 }
 
 Element& BoardModel::Mutable(std::string_view name) {

@@ -65,6 +65,9 @@ class BoardModel {
   bool Has(std::string_view name) const;
   // Throws std::out_of_range for an unknown name.
   const Element& at(std::string_view name) const;
+  // The element as the catalogue gave it, before any change: the design
+  // size and font that a layout scales from.
+  const Element& Design(std::string_view name) const;
 
   // Setters. Each keeps a self-sizing label the size of its caption and
   // counts a change (revision) when the value really changes. A width or
@@ -146,6 +149,7 @@ class BoardModel {
   void Changed() { ++revision_; }
 
   std::vector<Element> elements_;
+  std::vector<Element> design_;
   std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> index_;
   std::vector<std::size_t> parentOf_;
   std::vector<std::vector<std::size_t>> childrenOf_;

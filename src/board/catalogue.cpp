@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "board/elements.h"
+
 namespace tk {
 
 namespace {
@@ -113,182 +115,215 @@ constexpr const char* kYukoHint = "Yuko !  Left Click = Add 1,  Right Click = Su
 // The operator's board at its design size (a page of 794 x 567 in the
 // 810 x 650 window); the layout recomputes nearly all of the geometry.
 std::vector<Element> MainRows() {
+  const SideElements &blue = kBlueElements, &white = kWhiteElements;
   return {
-      Panel("ScoreboardPage", "").Back(kButtonFace).Size(794, 567),
-      Panel("Panel23", "ScoreboardPage")
+      Panel(kMainBoardRoot, "").Back(kButtonFace).Size(794, 567),
+      Panel(kLastMatchBanner, kMainBoardRoot)
           .Caption("Last Match results :- ")
           .Back(kButtonFace)
           .Size(794, 26)
           .Docked(Dock::Bottom)
           .Border(Bevel::Raised)
           .Hidden(),
-      Panel("Panel31", "ScoreboardPage").Back(kButtonFace).Docked(Dock::Fill).Border(Bevel::Raised),
+      Panel(kBoardPanel, kMainBoardRoot).Back(kButtonFace).Docked(Dock::Fill).Border(Bevel::Raised),
       // The clock panel.
-      Panel("Panel3", "Panel31")
+      Panel(kClockPanel, kBoardPanel)
           .Back(kClockGreen)
           .Size(794, 158)
           .Docked(Dock::Bottom)
           .Border(Bevel::Raised),
-      Label("Label15", "Panel3")
+      Label(kMatchClock, kClockPanel)
           .Caption("4:00")
           .Text(Times(72), kYellow)
           .Aligned(Align::Right)
           .At(237, 1),
-      Label("Label18", "Panel3").Caption("Hajime F5").Text(Link(16), kLinkMedium).At(450, 20),
-      Label("Label69", "Panel3")
+      Label(kHajimeLink, kClockPanel).Caption("Hajime F5").Text(Link(16), kLinkMedium).At(450, 20),
+      Label(kOsaeKomiLink, kClockPanel)
           .Caption(" OsaeKomi F6")
           .Text(Link(14, kItalic | kUnderline), kLinkMedium)
           .At(650, 20),
-      Label("Label3", "Panel3").Caption("00").Text(Times(72), kYellow).At(560, 45),
-      Label("Label28", "Panel3").Caption("Sonemama F9").Text(Link(12), kLinkMedium).At(694, 136),
-      Label("Label39", "Panel3")
+      Label(kHoldDownCount, kClockPanel).Caption("00").Text(Times(72), kYellow).At(560, 45),
+      Label(kSonoMamaLink, kClockPanel)
+          .Caption("Sonemama F9")
+          .Text(Link(12), kLinkMedium)
+          .At(694, 136),
+      Label(kResetAllLink, kClockPanel)
           .Caption("Reset ALL  Ctrl-A")
           .Text(Link(12), kLinkMedium)
           .At(4, 136)
           .Hidden(),
-      Label("Label2", "Panel3")
+      Label(kGoldenScoreLink, kClockPanel)
           .Caption("Golden Score  Ctrl+G")
           .Text(Link(12), kLinkMedium)
           .At(150, 136)
           .Hidden(),
-      Label("Label77", "Panel3").Caption("GS").Text(Times(48), 0xFF8800).At(10, 1).Hidden(),
-      Panel("Panel76", "Panel3")
+      Label(kGoldenScoreSign, kClockPanel)
+          .Caption("GS")
+          .Text(Times(48), 0xFF8800)
+          .At(10, 1)
+          .Hidden(),
+      Panel(kBlueToriSquare, kClockPanel)
           .Text(ArialBold(16), kWhite)
           .Back(kBlue)
           .At(765, 2)
           .Size(28, 34)
           .Hint("Tori is blue"),
-      Panel("Panel75", "Panel3")
+      Panel(kWhiteToriSquare, kClockPanel)
           .Text(ArialBold(16), kBlack)
           .Back(kWhite)
           .At(765, 36)
           .Size(28, 34)
           .Hint("Tori is white"),
       // The score area with Blue's half on top.
-      Panel("Panel28", "Panel31").Back(kOlive).Docked(Dock::Fill).Border(Bevel::Raised),
-      Panel("Panel6", "Panel28").Back(kBlue).Size(794, 204).Docked(Dock::Top),
-      Panel("Panel32", "Panel6").Back(kBlue).Size(227, 204).Docked(Dock::Left),
-      Label("Label88", "Panel32")
+      Panel(kScoreArea, kBoardPanel).Back(kOlive).Docked(Dock::Fill).Border(Bevel::Raised),
+      Panel(kBlueHalf, kScoreArea).Back(kBlue).Size(794, 204).Docked(Dock::Top),
+      Panel(kBlueInfoColumn, kBlueHalf).Back(kBlue).Size(227, 204).Docked(Dock::Left),
+      Label(kBlueDivision, kBlueInfoColumn)
           .Caption("-48 Kg ")
           .Text(Times(48), kDivisionText)
           .Back(kBlueDivisionBack)
           .Opaque()
           .At(1, 167),
-      Label("Label1", "Panel32")
+      Label(kMatNumber, kBlueInfoColumn)
           .Caption("Mat 1")
           .Text(Times(28), kLightYellow)
           .At(10, 2)
           .Hint("Left Click = plus   Right Click = minus"),
-      Label("Label14", "Panel32").Caption("Next Player ").Text(ArialBold(12), kSilver).At(20, 100),
-      Label("Label71", "Panel32")
+      Label(kBlueNextName, kBlueInfoColumn)
+          .Caption("Next Player ")
+          .Text(ArialBold(12), kSilver)
+          .At(20, 100),
+      Label(kBlueName, kBlueInfoColumn)
           .Caption("Player`s name")
           .Text(F("Arial Black", 14, kBold), kWhite)
           .At(2, 74),
-      Panel("Panel33", "Panel6")
+      Panel(kBluePenaltyColumn, kBlueHalf)
           .Text(ArialBold(28), kWhite)
           .Back(kBlue)
           .Size(159, 204)
           .Docked(Dock::Right)
           .Aligned(Align::Left)
           .Hint("Tori is blue"),
-      Label("Label107", "Panel33").Caption("00").Text(Stencil(72), 0xFFAA00).At(25, 114).Hidden(),
-      Panel("Panel24", "Panel33")
+      Label(blue.lastHoldDown, kBluePenaltyColumn)
+          .Caption("00")
+          .Text(Stencil(72), 0xFFAA00)
+          .At(25, 114)
+          .Hidden(),
+      Panel(blue.legGrab, kBluePenaltyColumn)
           .Caption("LG")
           .Text(ArialBold(20), kSilver)
           .Back(kBluePenaltyOff)
           .At(109, 10)
           .Size(40, 45)
           .Hint("Leg Grab"),
-      Panel("Panel26", "Panel33")
+      Panel(blue.shido, kBluePenaltyColumn)
           .Caption("0")
           .Text(ArialBold(44), kBlack)
           .Back(kYellow)
           .At(25, 10)
           .Size(84, 111)
           .Border(Bevel::Raised),
-      Panel("Panel37", "Panel33")
+      Panel(blue.hansoku, kBluePenaltyColumn)
           .Caption("H")
           .Text(ArialBold(28), kSilver)
           .Back(kBluePenaltyOff)
           .At(109, 76)
           .Size(40, 45),
-      Label("Label11", "Panel6")
+      Label(blue.ippon, kBlueHalf)
           .Caption("0")
           .Text(Times(132), kWhite)
           .At(237, -16)
           .Hint(kIpponHint),
-      Label("Label12", "Panel6")
+      Label(blue.wazari, kBlueHalf)
           .Caption("0")
           .Text(Times(132), kWhite)
           .At(387, -16)
           .Hint(kWazariHint),
-      Label("Label13", "Panel6").Caption("0").Text(Times(132), kWhite).At(537, -16).Hint(kYukoHint),
-      Label("Label23", "Panel6").Caption("I").Text(Times(24), kWhite).At(275, -5),
-      Label("Label25", "Panel6").Caption("W").Text(Times(24), kWhite).At(420, -5),
-      Label("Label26", "Panel6").Caption("Y").Text(Times(24), kWhite).At(575, -5),
+      Label(blue.yuko, kBlueHalf)
+          .Caption("0")
+          .Text(Times(132), kWhite)
+          .At(537, -16)
+          .Hint(kYukoHint),
+      Label(blue.ipponCaption, kBlueHalf).Caption("I").Text(Times(24), kWhite).At(275, -5),
+      Label(blue.wazariCaption, kBlueHalf).Caption("W").Text(Times(24), kWhite).At(420, -5),
+      Label(blue.yukoCaption, kBlueHalf).Caption("Y").Text(Times(24), kWhite).At(575, -5),
       // White's half.
-      Panel("Panel5", "Panel28").Back(kWhite).Docked(Dock::Fill),
-      Panel("Panel34", "Panel5").Back(kWhite).Size(227, 205).Docked(Dock::Left),
-      Label("Label90", "Panel34")
+      Panel(kWhiteHalf, kScoreArea).Back(kWhite).Docked(Dock::Fill),
+      Panel(kWhiteInfoColumn, kWhiteHalf).Back(kWhite).Size(227, 205).Docked(Dock::Left),
+      Label(kWhiteDivision, kWhiteInfoColumn)
           .Caption("-48 Kg ")
           .Text(Times(48), kDivisionText)
           .Back(kWhiteDivisionBack)
           .Opaque()
           .At(1, -37),
-      Label("Label70", "Panel34")
+      Label(kWhiteName, kWhiteInfoColumn)
           .Caption("Player`s name")
           .Text(F("Arial Black", 14, kBold), kBlack)
           .At(2, 74),
-      Label("Label10", "Panel34").Caption("Next Player ").Text(ArialBold(12), kGray).At(20, 100),
-      Panel("Panel35", "Panel5")
+      Label(kWhiteNextName, kWhiteInfoColumn)
+          .Caption("Next Player ")
+          .Text(ArialBold(12), kGray)
+          .At(20, 100),
+      Panel(kWhitePenaltyColumn, kWhiteHalf)
           .Text(ArialBold(28), kBlack)
           .Back(kWhite)
           .Size(159, 205)
           .Docked(Dock::Right)
           .Aligned(Align::Left)
           .Hint("Tori is white"),
-      Label("Label108", "Panel35").Caption("00").Text(Stencil(72), 0xEE8800).At(25, 115).Hidden(),
-      Panel("Panel25", "Panel35")
+      Label(white.lastHoldDown, kWhitePenaltyColumn)
+          .Caption("00")
+          .Text(Stencil(72), 0xEE8800)
+          .At(25, 115)
+          .Hidden(),
+      Panel(white.legGrab, kWhitePenaltyColumn)
           .Caption("LG")
           .Text(ArialBold(20), kSilver)
           .Back(kLightGray)
           .At(109, 10)
           .Size(40, 45)
           .Hint("Leg Grab"),
-      Panel("Panel27", "Panel35")
+      Panel(white.shido, kWhitePenaltyColumn)
           .Caption("0")
           .Text(ArialBold(44), kBlack)
           .Back(kYellow)
           .At(25, 10)
           .Size(84, 111)
           .Border(Bevel::Lowered),
-      Panel("Panel38", "Panel35")
+      Panel(white.hansoku, kWhitePenaltyColumn)
           .Caption("H")
           .Text(ArialBold(28), kSilver)
           .Back(kLightGray)
           .At(109, 76)
           .Size(40, 45),
-      Label("Label7", "Panel5").Caption("0").Text(Times(132), kBlack).At(237, -16).Hint(kIpponHint),
-      Label("Label8", "Panel5")
+      Label(white.ippon, kWhiteHalf)
+          .Caption("0")
+          .Text(Times(132), kBlack)
+          .At(237, -16)
+          .Hint(kIpponHint),
+      Label(white.wazari, kWhiteHalf)
           .Caption("0")
           .Text(Times(132), kBlack)
           .At(387, -16)
           .Hint(kWazariHint),
-      Label("Label9", "Panel5").Caption("0").Text(Times(132), kBlack).At(537, -16).Hint(kYukoHint),
-      Label("Label4", "Panel5").Caption("I").Text(Times(24), kBlack).At(275, -6),
-      Label("Label5", "Panel5").Caption("W").Text(Times(24), kBlack).At(420, -6),
-      Label("Label6", "Panel5").Caption("Y").Text(Times(24), kBlack).At(575, -6),
+      Label(white.yuko, kWhiteHalf)
+          .Caption("0")
+          .Text(Times(132), kBlack)
+          .At(537, -16)
+          .Hint(kYukoHint),
+      Label(white.ipponCaption, kWhiteHalf).Caption("I").Text(Times(24), kBlack).At(275, -6),
+      Label(white.wazariCaption, kWhiteHalf).Caption("W").Text(Times(24), kBlack).At(420, -6),
+      Label(white.yukoCaption, kWhiteHalf).Caption("Y").Text(Times(24), kBlack).At(575, -6),
   };
 }
 
 // How the public board differs from the operator's: its own root, no
 // controls, and a hidden holder of the clock-panel colour.
-constexpr std::string_view kMainRoot = "ScoreboardPage";
-constexpr std::string_view kPublicRoot = "SlaveBoard";
-constexpr std::string_view kPublicDropped[] = {"Panel23", "Label2"};
-// Kept for their sizes and positions (Label18 measures the hold-down top).
-constexpr std::string_view kPublicNeverShown[] = {"Label18", "Label69", "Label28",
-                                                  "Label39", "Panel75", "Panel76"};
+constexpr std::string_view kPublicDropped[] = {kLastMatchBanner, kGoldenScoreLink};
+// Kept for their sizes and positions (the Hajime link measures the hold-down
+// count's top).
+constexpr std::string_view kPublicNeverShown[] = {kHajimeLink,   kOsaeKomiLink,    kSonoMamaLink,
+                                                  kResetAllLink, kWhiteToriSquare, kBlueToriSquare};
 constexpr int kPublicWidth = 624, kPublicHeight = 441;  // inside the 640 x 480 window
 
 template <std::size_t N>
@@ -306,15 +341,16 @@ std::vector<Element> PublicBoardCatalogue() {
   std::vector<Element> rows = MainRows();
   std::erase_if(rows, [](const Element& e) { return In(e.name, kPublicDropped); });
   for (Element& e : rows) {
-    if (e.name == kMainRoot) e.name = kPublicRoot;
-    if (e.parent == kMainRoot) e.parent = kPublicRoot;
+    if (e.name == kMainBoardRoot) e.name = kPublicBoardRoot;
+    if (e.parent == kMainBoardRoot) e.parent = kPublicBoardRoot;
     if (In(e.name, kPublicNeverShown)) e.visible = false;
   }
   rows.front().rect = {0, 0, kPublicWidth, kPublicHeight};
   // The holder goes after the clock panel's last element.
   auto last = std::find_if(rows.rbegin(), rows.rend(),
-                           [](const Element& e) { return e.parent == "Panel3"; });
-  rows.insert(last.base(), Panel("Panel36", "Panel3").Back(kClockGreen).Size(175, 46).Hidden());
+                           [](const Element& e) { return e.parent == kClockPanel; });
+  rows.insert(last.base(),
+              Panel(kClockColourHolder, kClockPanel).Back(kClockGreen).Size(175, 46).Hidden());
   return rows;
 }
 

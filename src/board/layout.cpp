@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "board/elements.h"
 #include "util/text.h"
 
 namespace tk {
@@ -83,6 +84,55 @@ void FitInto(BoardModel& board, std::string_view name, Measure measure, int low,
   }
 }
 
+// How much larger than its design size a board is, as a ratio num / den: the
+// smaller of its width and height ratios, never below 1.
+struct Growth {
+  long long num = 1, den = 1;
+  int Of(int designValue) const { return RoundRatio(designValue * num, den); }
+};
+
+Growth GrowthOf(int width, int height) {
+  const bool widthDecides = static_cast<long long>(width) * kDesignBoardHeight <=
+                            static_cast<long long>(height) * kDesignBoardWidth;
+  const Growth growth =
+      widthDecides ? Growth{width, kDesignBoardWidth} : Growth{height, kDesignBoardHeight};
+  return growth.num > growth.den ? growth : Growth{};
+}
+
+// The elements drawn at a fixed design size, and what of them grows with the
+// board: the font always, the size where the layout does not set it.
+enum class Grows { Font, FontAndSize, FontAndHeight };
+struct GrowingElement {
+  const char* name;
+  Grows grows;
+};
+constexpr GrowingElement kGrowWithBoard[] = {
+    {kBlueElements.shido, Grows::FontAndSize},
+    {kBlueElements.legGrab, Grows::FontAndSize},
+    {kBlueElements.hansoku, Grows::FontAndSize},
+    {kWhiteElements.shido, Grows::FontAndSize},
+    {kWhiteElements.legGrab, Grows::FontAndSize},
+    {kWhiteElements.hansoku, Grows::FontAndSize},
+    {kBlueElements.ipponCaption, Grows::Font},
+    {kBlueElements.wazariCaption, Grows::Font},
+    {kBlueElements.yukoCaption, Grows::Font},
+    {kWhiteElements.ipponCaption, Grows::Font},
+    {kWhiteElements.wazariCaption, Grows::Font},
+    {kWhiteElements.yukoCaption, Grows::Font},
+    {kBluePenaltyColumn, Grows::Font},  // "Tori"
+    {kWhitePenaltyColumn, Grows::Font},
+    {kBlueNextName, Grows::Font},
+    {kWhiteNextName, Grows::Font},
+    {kHajimeLink, Grows::Font},
+    {kOsaeKomiLink, Grows::Font},
+    {kSonoMamaLink, Grows::Font},
+    {kResetAllLink, Grows::Font},
+    {kGoldenScoreLink, Grows::Font},
+    {kBlueToriSquare, Grows::FontAndSize},
+    {kWhiteToriSquare, Grows::FontAndSize},
+    {kLastMatchBanner, Grows::FontAndHeight},  // docked: its width follows the board
+};
+
 // Where the public board differs from the operator's.
 enum class CaptionSwitch { FollowsSetting, AlwaysOn };
 enum class TwoDigitYuko { Lowered, AtCommonTop };
@@ -96,8 +146,6 @@ struct LayoutOptions {
   ResetLinks resetLinks = ResetLinks::Placed;
 };
 
-constexpr const char* kCaptions[] = {"Label23", "Label25", "Label26", "Label4", "Label5", "Label6"};
-
 class Layout {
  public:
   Layout(BoardModel& board, const LayoutOptions& options, bool scoreLabelsVisible)
@@ -107,6 +155,7 @@ class Layout {
 
   void Run() {
     ClockColourAndBorders();
+    GrowWithBoard();
     Panels();
     b_.ApplyDocking();
     Captions();
@@ -135,156 +184,151 @@ class Layout {
 
   // Steps 1 and 2.
   void ClockColourAndBorders() {
-    if (b_.Has("Panel36")) b_.SetBackground("Panel3", b_.at("Panel36").background);
-    for (const char* n : {"Panel3", "Panel28", "Panel31"}) b_.SetBevel(n, Bevel::None);
+    if (b_.Has(kClockColourHolder))
+      b_.SetBackground(kClockPanel, b_.at(kClockColourHolder).background);
+    for (const char* n : {kClockPanel, kScoreArea, kBoardPanel}) b_.SetBevel(n, Bevel::None);
+  }
+
+  // Before the panels are sized, as the banner's height shortens the board.
+  void GrowWithBoard() {
+    const Growth growth = GrowthOf(W(b_.RootName()), H(b_.RootName()));
+    for (const GrowingElement& g : kGrowWithBoard) {
+      if (!b_.Has(g.name)) continue;  // the public board has no banner
+      const Element& design = b_.Design(g.name);
+      b_.SetFontSize(g.name, DerivedSize(growth.Of(design.font.pointSize)));
+      if (g.grows == Grows::FontAndSize) b_.SetWidth(g.name, growth.Of(design.rect.width));
+      if (g.grows != Grows::Font) b_.SetHeight(g.name, growth.Of(design.rect.height));
+    }
   }
 
   // Steps 3 and 4. Docking follows each size at once, so each read is current.
   void Panels() {
-    b_.SetHeight("Panel3", RoundRatio(10LL * H("Panel31"), 36));
-    b_.SetHeight("Panel6", H("Panel28") / 2);
-    const int blueColumn = RoundRatio(2LL * W("Panel6"), 7);
-    b_.SetWidth("Panel32", blueColumn);
-    b_.SetWidth("Panel34", blueColumn);
-    const int penaltyColumn = RoundRatio(W("Panel5"), 5);
-    b_.SetWidth("Panel33", penaltyColumn);
-    b_.SetWidth("Panel35", penaltyColumn);
+    b_.SetHeight(kClockPanel, RoundRatio(10LL * H(kBoardPanel), 36));
+    b_.SetHeight(kBlueHalf, H(kScoreArea) / 2);
+    const int blueColumn = RoundRatio(2LL * W(kBlueHalf), 7);
+    b_.SetWidth(kBlueInfoColumn, blueColumn);
+    b_.SetWidth(kWhiteInfoColumn, blueColumn);
+    const int penaltyColumn = RoundRatio(W(kWhiteHalf), 5);
+    b_.SetWidth(kBluePenaltyColumn, penaltyColumn);
+    b_.SetWidth(kWhitePenaltyColumn, penaltyColumn);
   }
 
   // Step 6.
   void Captions() {
-    for (const char* n : kCaptions) b_.SetVisible(n, captionsOn_);
+    for (const char* n : kScoreCaptions) b_.SetVisible(n, captionsOn_);
     lo_ = captionsOn_ ? 60 : 120;
     hi_ = captionsOn_ ? 80 : 140;
   }
 
-  // Steps 7 to 12.
+  // Steps 7 to 12. White's digits stand at Blue's offsets in White's half.
   void Digits() {
-    const int p = H("Panel6");
-    FitInto(b_, "Label11", Measure::LineHeight, p + lo_, p + hi_, ShrinkStop::BelowHigh);
-    Place("Label11", W("Panel32") + 10, captionsOn_ ? -16 : -56);
-    // The yuko digits take their size in Yuko(), so a two-digit yuko is not
-    // sized twice.
-    for (const char* n : {"Label12", "Label7", "Label8"}) b_.SetFontSize(n, Size("Label11"));
-    Yuko("Label9");
-    Yuko("Label13");
-    b_.SetLeft("Label13", W("Panel6") - W("Panel33") - W("Label13") - 10);
-    b_.SetLeft("Label12", L("Label11") + (L("Label13") - L("Label11")) / 2);
-    const int top = T("Label11");
-    for (const char* n : {"Label7", "Label8", "Label12"}) b_.SetTop(n, top);
-    if (o_.twoDigitYuko == TwoDigitYuko::AtCommonTop) {
-      for (const char* n : {"Label9", "Label13"}) b_.SetTop(n, top);
+    const SideElements &blue = kBlueElements, &white = kWhiteElements;
+    const int p = H(kBlueHalf);
+    FitInto(b_, blue.ippon, Measure::LineHeight, p + lo_, p + hi_, ShrinkStop::BelowHigh);
+    Place(blue.ippon, W(kBlueInfoColumn) + 10, captionsOn_ ? -16 : -56);
+    // The yuko digits take their size in SizeYukoDigit, so a two-digit yuko
+    // is not sized twice.
+    for (const char* n : {blue.wazari, white.ippon, white.wazari}) {
+      b_.SetFontSize(n, Size(blue.ippon));
     }
-    b_.SetLeft("Label7", L("Label11"));
-    b_.SetLeft("Label8", L("Label12"));
-    b_.SetLeft("Label9", L("Label13"));
-  }
-
-  // Step 10: a yuko of 10 or more is drawn at half size.
-  void Yuko(std::string_view n) {
-    const int top = T("Label11");
-    if (ShownNumber(b_.Caption(n)) < 10) {
-      b_.SetFontSize(n, Size("Label11"));
-      b_.SetTop(n, top);
-      return;
+    const bool lowered = o_.twoDigitYuko == TwoDigitYuko::Lowered;
+    for (const char* n : {white.yuko, blue.yuko}) {
+      SizeYukoDigit(b_, n, ShownNumber(b_.Caption(n)), lowered);
     }
-    b_.SetFontSize(n, DerivedSize(Size("Label11") / 2));
-    b_.SetTop(n, o_.twoDigitYuko == TwoDigitYuko::Lowered ? top + H(n) / 2 : top);
+    b_.SetLeft(blue.yuko, W(kBlueHalf) - W(kBluePenaltyColumn) - W(blue.yuko) - 10);
+    b_.SetLeft(blue.wazari, L(blue.ippon) + (L(blue.yuko) - L(blue.ippon)) / 2);
+    const int top = T(blue.ippon);
+    for (const char* n : {white.ippon, white.wazari, blue.wazari}) b_.SetTop(n, top);
+    b_.SetLeft(white.ippon, L(blue.ippon));
+    b_.SetLeft(white.wazari, L(blue.wazari));
+    b_.SetLeft(white.yuko, L(blue.yuko));
   }
 
   // Step 13.
   void CaptionLefts() {
-    const char* digits[] = {"Label11", "Label12", "Label13"};
-    const char* blue[] = {"Label23", "Label25", "Label26"};
-    const char* white[] = {"Label4", "Label5", "Label6"};
+    const SideElements &blue = kBlueElements, &white = kWhiteElements;
+    const char* digits[] = {blue.ippon, blue.wazari, blue.yuko};
+    const char* blueCaptions[] = {blue.ipponCaption, blue.wazariCaption, blue.yukoCaption};
+    const char* whiteCaptions[] = {white.ipponCaption, white.wazariCaption, white.yukoCaption};
     for (int i = 0; i < 3; ++i) {
       int left = L(digits[i]) + W(digits[i]) / 2;
-      if (o_.captionPlace == CaptionPlace::CentredOverDigit) left -= W(blue[i]) / 2;
-      b_.SetLeft(blue[i], left);
-      b_.SetLeft(white[i], left);
+      if (o_.captionPlace == CaptionPlace::CentredOverDigit) left -= W(blueCaptions[i]) / 2;
+      b_.SetLeft(blueCaptions[i], left);
+      b_.SetLeft(whiteCaptions[i], left);
     }
   }
 
   // Step 14.
   void PenaltyColumns() {
-    PenaltyColumn("Panel33", "Panel26", "Panel24", "Panel37");
-    PenaltyColumn("Panel35", "Panel27", "Panel25", "Panel38");
-  }
-  void PenaltyColumn(const char* column, const char* card, const char* legGrab,
-                     const char* hansoku) {
-    Place(card, W(column) - W(card) - W(legGrab) - 10, 10);
-    Place(legGrab, L(card) + W(card) + 4, T(card));
-    Place(hansoku, L(legGrab), T(card) + H(card) - H(hansoku));
+    for (const SideElements& s : {kBlueElements, kWhiteElements}) {
+      Place(s.shido, W(s.penaltyColumn) - W(s.shido) - W(s.legGrab) - 10, 10);
+      Place(s.legGrab, L(s.shido) + W(s.shido) + 4, T(s.shido));
+      Place(s.hansoku, L(s.legGrab), T(s.shido) + H(s.shido) - H(s.hansoku));
+    }
   }
 
   // Step 15: from the hold-down count's size of the previous run.
   void LastHoldDownTimes() {
-    const int size = DerivedSize(RoundRatio(4LL * Size("Label3"), 5));
-    struct Row {
-      const char *label, *card, *column;
-    };
-    for (const Row& r :
-         {Row{"Label107", "Panel26", "Panel33"}, Row{"Label108", "Panel27", "Panel35"}}) {
-      b_.SetFontSize(r.label, size);
-      Place(r.label, L(r.card), H(r.column) - H(r.label) + 20);
+    const int size = DerivedSize(RoundRatio(4LL * Size(kHoldDownCount), 5));
+    for (const SideElements& s : {kBlueElements, kWhiteElements}) {
+      b_.SetFontSize(s.lastHoldDown, size);
+      Place(s.lastHoldDown, L(s.shido), H(s.penaltyColumn) - H(s.lastHoldDown) + 20);
     }
   }
 
   // Step 16.
   void Clock() {
-    const int c = H("Panel3");
-    FitInto(b_, "Label15", Measure::LineHeight, c + 20, c + 30, ShrinkStop::AtOrBelowHigh);
-    Place("Label15", L("Label11"), 1);
+    const int c = H(kClockPanel);
+    FitInto(b_, kMatchClock, Measure::LineHeight, c + 20, c + 30, ShrinkStop::AtOrBelowHigh);
+    Place(kMatchClock, L(kBlueElements.ippon), 1);
   }
 
   // Step 17 (the public board computes these on its hidden elements too).
   void LinksAndToriSquares() {
-    const int panel = W("Panel3");
-    Place("Label18", RoundRatio(W("Label18"), 3) + L("Label15") + W("Label15"), 20);
-    Place("Panel76", panel - W("Panel76") - 1, 2);
-    Place("Panel75", L("Panel76"), T("Panel76") + H("Panel76"));
-    Place("Label69", panel - W("Label69") - W("Panel75") - 4, T("Label18"));
-    Place("Label28", panel - W("Label28") - 10, H("Panel3") - H("Label28") - 4);
+    const int panel = W(kClockPanel);
+    Place(kHajimeLink, RoundRatio(W(kHajimeLink), 3) + L(kMatchClock) + W(kMatchClock), 20);
+    Place(kBlueToriSquare, panel - W(kBlueToriSquare) - 1, 2);
+    Place(kWhiteToriSquare, L(kBlueToriSquare), T(kBlueToriSquare) + H(kBlueToriSquare));
+    Place(kOsaeKomiLink, panel - W(kOsaeKomiLink) - W(kWhiteToriSquare) - 4, T(kHajimeLink));
+    Place(kSonoMamaLink, panel - W(kSonoMamaLink) - 10, H(kClockPanel) - H(kSonoMamaLink) - 4);
     if (o_.resetLinks == ResetLinks::Left) return;
-    Place("Label39", 4, T("Label28"));
-    if (b_.Has("Label2")) Place("Label2", L("Label39") + W("Label39") + 25, T("Label39"));
+    Place(kResetAllLink, 4, T(kSonoMamaLink));
+    if (b_.Has(kGoldenScoreLink))
+      Place(kGoldenScoreLink, L(kResetAllLink) + W(kResetAllLink) + 25, T(kResetAllLink));
   }
 
   // Step 18: centred in the room right of the clock, under the Hajime link.
   void HoldDownCount() {
-    b_.SetFontSize("Label3", DerivedSize(RoundRatio(33LL * Size("Label15"), 50)));
-    const int clockRight = L("Label15") + W("Label15");
-    Place("Label3", clockRight + (W("Panel3") - clockRight - W("Label3")) / 2,
-          T("Label18") + H("Label18"));
+    b_.SetFontSize(kHoldDownCount, DerivedSize(RoundRatio(33LL * Size(kMatchClock), 50)));
+    const int clockRight = L(kMatchClock) + W(kMatchClock);
+    Place(kHoldDownCount, clockRight + (W(kClockPanel) - clockRight - W(kHoldDownCount)) / 2,
+          T(kHajimeLink) + H(kHajimeLink));
   }
 
   // Step 19: the two copies read as one line across the border of the halves.
   void Division() {
-    const int size = DerivedSize(RoundRatio(13LL * Size("Label3"), 20));
-    b_.SetFontSize("Label88", size);
-    b_.SetFontSize("Label90", size);
-    Place("Label88", 1, H("Panel32") - RoundRatio(H("Label88"), 2));
-    Place("Label90", 1, -RoundRatio(H("Label90"), 2));
+    const int size = DerivedSize(RoundRatio(13LL * Size(kHoldDownCount), 20));
+    for (const char* n : kDivisionCopies) b_.SetFontSize(n, size);
+    Place(kBlueDivision, 1, H(kBlueInfoColumn) - RoundRatio(H(kBlueDivision), 2));
+    Place(kWhiteDivision, 1, -RoundRatio(H(kWhiteDivision), 2));
   }
 
   // Step 20.
   void Names() {
-    Name("Panel32", "Label71", "Label14", "Label88");
-    Name("Panel34", "Label70", "Label10", "Label90");
-  }
-  void Name(const char* column, const char* name, const char* next, const char* division) {
-    const int wc = W(column);
-    FitInto(b_, name, Measure::CaptionWidth, wc - 20, wc, ShrinkStop::BelowHigh);
-    Place(name, 2, H(division));
-    Place(next, 20, T(name) + H(name));
+    for (const SideElements& s : {kBlueElements, kWhiteElements}) {
+      const int wc = W(s.infoColumn);
+      FitInto(b_, s.name, Measure::CaptionWidth, wc - 20, wc, ShrinkStop::BelowHigh);
+      Place(s.name, 2, H(s.division));
+      Place(s.nextName, 20, T(s.name) + H(s.name));
+    }
   }
 
   // Steps 21 and 22.
   void MatNumberAndGoldenScore() {
-    b_.SetFontSize("Label1", DerivedSize(RoundRatio(2LL * Size("Label3"), 5)));
-    Place("Label1", 10, 2);
-    b_.SetFontSize("Label77", DerivedSize(2 * Size("Label1")));
-    Place("Label77", 10, T("Label15"));
+    b_.SetFontSize(kMatNumber, DerivedSize(RoundRatio(2LL * Size(kHoldDownCount), 5)));
+    Place(kMatNumber, 10, 2);
+    b_.SetFontSize(kGoldenScoreSign, DerivedSize(2 * Size(kMatNumber)));
+    Place(kGoldenScoreSign, 10, T(kMatchClock));
   }
 
   BoardModel& b_;
@@ -294,6 +338,18 @@ class Layout {
 };
 
 }  // namespace
+
+void SizeYukoDigit(BoardModel& board, std::string_view yuko, int shownYuko, bool lowered) {
+  const char* ippon = kBlueElements.ippon;
+  const int top = board.Top(ippon);
+  if (shownYuko < 10) {
+    board.SetFontSize(yuko, board.FontSize(ippon));
+    board.SetTop(yuko, top);
+    return;
+  }
+  board.SetFontSize(yuko, DerivedSize(board.FontSize(ippon) / 2));
+  board.SetTop(yuko, lowered ? top + board.Height(yuko) / 2 : top);
+}
 
 void RealignPanels(BoardModel& board, bool scoreLabelsVisible) {
   Layout(board, LayoutOptions{}, scoreLabelsVisible).Run();

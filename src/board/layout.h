@@ -14,9 +14,24 @@ inline constexpr int kMaxFitSteps = 400;
 inline constexpr int kMinFitPointSize = 1;
 inline constexpr int kMaxFitPointSize = 1000;
 
-// The operator's board (root "ScoreboardPage").
+// The size of the board its catalogue was designed at. On a larger board the
+// elements of a fixed design size (the penalty marks, the I/W/Y captions,
+// "Tori", the next players' names, the links and the last-match banner) grow
+// with the board, by the smaller of its width and height ratios, so that a
+// large board looks like a small one scaled up; at and below this size they
+// keep their design size.
+inline constexpr int kDesignBoardWidth = 810;
+inline constexpr int kDesignBoardHeight = 650;
+
+// Sizes a yuko digit for the number it shows: a yuko of 10 or more is drawn
+// at half the ippon digit's size, and `lowered` by half its own height into
+// the digit row (the operator's board); otherwise it takes the ippon digit's
+// size and top.
+void SizeYukoDigit(BoardModel& board, std::string_view yuko, int shownYuko, bool lowered);
+
+// The operator's board.
 void RealignPanels(BoardModel& board, bool scoreLabelsVisible);
-// The public board (root "SlaveBoard"): captions always shown, yuko digits not
+// The public board: captions always shown, yuko digits not
 // lowered, captions placed at the middle of their digits.
 void RealignPublicBoard(BoardModel& board);
 

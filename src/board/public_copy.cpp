@@ -1,6 +1,10 @@
 #include "board/public_copy.h"
 
+#include <array>
 #include <initializer_list>
+#include <span>
+
+#include "board/elements.h"
 
 namespace tk {
 
@@ -27,16 +31,24 @@ void CopyProp(const BoardModel& from, BoardModel& to, std::string_view name, Pro
   }
 }
 
+using Names = std::span<const char* const>;
+
+// A list of element names for one step.
+template <typename... N>
+constexpr std::array<const char*, sizeof...(N)> List(N... names) {
+  return {names...};
+}
+
 // Each element in turn: all its properties, then the next element.
-void EachElement(const BoardModel& from, BoardModel& to,
-                 std::initializer_list<std::string_view> names, std::initializer_list<Prop> props) {
+void EachElement(const BoardModel& from, BoardModel& to, Names names,
+                 std::initializer_list<Prop> props) {
   for (std::string_view name : names) {
     for (Prop prop : props) CopyProp(from, to, name, prop);
   }
 }
 
 // Each property in turn: for all elements, then the next property.
-void EachProp(const BoardModel& from, BoardModel& to, std::initializer_list<std::string_view> names,
+void EachProp(const BoardModel& from, BoardModel& to, Names names,
               std::initializer_list<Prop> props) {
   for (Prop prop : props) {
     for (std::string_view name : names) CopyProp(from, to, name, prop);
@@ -45,19 +57,25 @@ void EachProp(const BoardModel& from, BoardModel& to, std::initializer_list<std:
 
 void CopyBoard(const BoardModel& m, BoardModel& p, Rgb clockBackground) {
   using enum Prop;
-  EachElement(m, p, {"Label88", "Label90"}, {TextColor, Background, Caption});
-  EachElement(m, p, {"Label77"}, {Background, Caption, Visible});
-  EachProp(m, p, {"Label70", "Label71", "Label10", "Label14"}, {Visible, Caption});
-  EachElement(m, p, {"Label7", "Label8", "Label9", "Label11", "Label12", "Label13"},
+  const SideElements &blue = kBlueElements, &white = kWhiteElements;
+  EachElement(m, p, kDivisionCopies, {TextColor, Background, Caption});
+  EachElement(m, p, List(kGoldenScoreSign), {Background, Caption, Visible});
+  EachProp(m, p, kPlayerNames, {Visible, Caption});
+  EachElement(m, p, List(white.ippon, white.wazari, white.yuko, blue.ippon, blue.wazari, blue.yuko),
               {Caption, TextColor});
-  EachProp(m, p, {"Panel24", "Panel26", "Panel37"}, {Background, Caption});
-  EachProp(m, p, {"Panel25", "Panel27", "Panel38"}, {Background, Caption});
-  EachElement(m, p, {"Label1", "Label3", "Label15"}, {Caption, TextColor});
-  EachProp(m, p, {"Panel33", "Panel35", "Panel75", "Panel76"}, {Caption});
-  EachProp(m, p, {"Panel33", "Panel35"}, {TextColor});
-  EachProp(m, p, {"Panel5", "Panel6", "Panel32", "Panel33", "Panel34", "Panel35"}, {Background});
-  EachProp(m, p, {"Label107", "Label108"}, {Visible, Caption, TextColor});
-  p.SetBackground("Panel36", clockBackground);
+  for (const SideElements& s : {blue, white}) {
+    EachProp(m, p, List(s.legGrab, s.shido, s.hansoku), {Background, Caption});
+  }
+  EachElement(m, p, List(kMatNumber, kHoldDownCount, kMatchClock), {Caption, TextColor});
+  EachProp(m, p, List(blue.penaltyColumn, white.penaltyColumn, white.toriSquare, blue.toriSquare),
+           {Caption});
+  EachProp(m, p, List(blue.penaltyColumn, white.penaltyColumn), {TextColor});
+  EachProp(m, p,
+           List(white.half, blue.half, blue.infoColumn, blue.penaltyColumn, white.infoColumn,
+                white.penaltyColumn),
+           {Background});
+  EachProp(m, p, List(blue.lastHoldDown, white.lastHoldDown), {Visible, Caption, TextColor});
+  p.SetBackground(kClockColourHolder, clockBackground);
 }
 
 }  // namespace

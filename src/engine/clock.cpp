@@ -62,10 +62,10 @@ void Match::StepClock() {
 }
 
 void Match::HajimeMatte() {
-  if (!board_.Visible(kHajimeMatte)) return;
-  if (board_.Caption(kHajimeMatte) == kHajimeText) {
+  if (!board_.Visible(kHajimeLink)) return;
+  if (board_.Caption(kHajimeLink) == kHajimeText) {
     Realign();
-    board_.SetCaption(kHajimeMatte, kMatteText);
+    board_.SetCaption(kHajimeLink, kMatteText);
     SetMainTimerOn(true);
     SetClockRunning(true);
     state_.matchStarted = true;
@@ -74,10 +74,14 @@ void Match::HajimeMatte() {
     if (state_.holdDownActive) SetHoldDownTicking(true);
     return;
   }
-  board_.SetCaption(kHajimeMatte, kHajimeText);
+  board_.SetCaption(kHajimeLink, kHajimeText);
   SetClockRunning(false);
   SetHoldDownTicking(false);
   SetClockColour(kClockRed);
+}
+
+bool Match::ClockOnHajime() const {
+  return board_.Caption(kHajimeLink) == kMatteText;
 }
 
 void Match::Matte() {
@@ -89,7 +93,7 @@ void Match::Matte() {
 void Match::ResetClockOnly() {
   Matte();
   RecomputeMatchSeconds();
-  board_.SetVisible(kHajimeMatte, true);
+  board_.SetVisible(kHajimeLink, true);
   state_.matchStarted = false;
   SetClockRunning(false);
   SetClockSeconds(matchSeconds_);
@@ -144,7 +148,7 @@ void Match::EmergencyClockSet() {
   Matte();
   const int seconds = kEmergencyMinsRange.Clamp(settings_.emergencyMins) * 60 +
                       kEmergencySecsRange.Clamp(settings_.emergencySecs);
-  board_.SetVisible(kHajimeMatte, true);
+  board_.SetVisible(kHajimeLink, true);
   SetClockSeconds(seconds);
   schedule_.ResetClockPhase(ScheduleNowMs());
   SetClockColour(kClockYellow);
@@ -159,7 +163,7 @@ void Match::EndOfMatchTest() {
   SetHoldDownTicking(false);
   // The clock is not stepped in this tick; the second it ran is owed to the
   // next Hajime (see RunTick), so running time and clock stay exact.
-  board_.SetCaption(kHajimeMatte, kHajimeText);
+  board_.SetCaption(kHajimeLink, kHajimeText);
   Buzz();
 }
 

@@ -24,16 +24,15 @@ void Match::OsaeKomiToketa() {
     // Toketa: the count at this moment stays on tori's side panel.
     SetHoldDownTicking(false);
     SetHoldDownActive(false);
-    const char* lastHoldDown = state_.tori == Tori::Blue    ? kBlueElements.lastHoldDown
-                               : state_.tori == Tori::White ? kWhiteElements.lastHoldDown
-                                                            : nullptr;
-    if (lastHoldDown != nullptr) {
+    if (state_.tori != Tori::None) {
+      const char* lastHoldDown =
+          ElementsOf(state_.tori == Tori::Blue ? Side::Blue : Side::White).lastHoldDown;
       board_.SetVisible(lastHoldDown, true);
-      board_.SetCaption(lastHoldDown, board_.Caption(kHoldDown));
+      board_.SetCaption(lastHoldDown, HoldDownCaption());
     }
   } else {
     SetHoldDownActive(true);
-    board_.SetVisible(kSonoMamaYoshi, true);
+    board_.SetVisible(kSonoMamaLink, true);
     SetHoldDownSeconds(0);
     // The count starts from a fresh second; with the clock stopped it starts
     // at the next Hajime.
@@ -79,12 +78,12 @@ void Match::HoldDownTick() {
 
 void Match::BlinkNoTori() {
   // The "?" alternates between Blue's and White's panel and square.
-  const bool blueShowsIt = board_.Caption(kBlueElements.toriPanel) == kNoToriText;
+  const bool blueShowsIt = board_.Caption(kBlueElements.penaltyColumn) == kNoToriText;
   const char* blue = blueShowsIt ? "" : kNoToriText;
   const char* white = blueShowsIt ? kNoToriText : "";
-  board_.SetCaption(kBlueElements.toriPanel, blue);
+  board_.SetCaption(kBlueElements.penaltyColumn, blue);
   board_.SetCaption(kBlueElements.toriSquare, blue);
-  board_.SetCaption(kWhiteElements.toriPanel, white);
+  board_.SetCaption(kWhiteElements.penaltyColumn, white);
   board_.SetCaption(kWhiteElements.toriSquare, white);
 }
 
@@ -92,7 +91,7 @@ void Match::SonoMamaYoshi() {
   state_.holdDownLinger = 0;
   if (!state_.sonoMama) {
     // Sono-mama freezes both clocks; F5 does nothing until Yoshi.
-    board_.SetVisible(kHajimeMatte, false);
+    board_.SetVisible(kHajimeLink, false);
     SetSonoMama(true);
     SetHoldDownTicking(false);
     SetClockRunning(false);
@@ -103,8 +102,8 @@ void Match::SonoMamaYoshi() {
   SetSonoMama(false);
   SetClockRunning(true);
   SetClockColour(kClockYellow);
-  if (board_.Caption(kOsaeKomiToketa) == kToketaText) SetHoldDownTicking(true);
-  board_.SetVisible(kHajimeMatte, true);
+  if (state_.holdDownActive) SetHoldDownTicking(true);
+  board_.SetVisible(kHajimeLink, true);
 }
 
 void Match::AdjustHoldDownSeconds(MouseButton button, bool shift) {

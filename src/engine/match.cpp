@@ -29,26 +29,30 @@ Match::Match(MatchServices services, bool helperMode)
 
 void Match::SetClockSeconds(std::int32_t seconds) {
   state_.clockSeconds = seconds;
-  board_.SetCaption(kClock, SecondsToClockText(seconds));
+  board_.SetCaption(kMatchClock, SecondsToClockText(seconds));
 }
 
 void Match::SetClockColour(Rgb colour) {
   // The hold-down display always takes the clock's colour.
-  board_.SetTextColor(kClock, colour);
-  board_.SetTextColor(kHoldDown, colour);
+  board_.SetTextColor(kMatchClock, colour);
+  board_.SetTextColor(kHoldDownCount, colour);
 }
 
 void Match::SetHoldDownSeconds(std::int32_t seconds) {
   state_.holdDownSeconds = seconds;
   state_.holdDownIdle = false;
-  board_.SetCaption(kHoldDown, std::to_string(seconds));
+  board_.SetCaption(kHoldDownCount, HoldDownCaption());
 }
 
 void Match::SetHoldDownIdle() {
-  // "00" reads back as 0, so an idle display holds the count 0.
+  // An idle display holds the count 0.
   state_.holdDownSeconds = 0;
   state_.holdDownIdle = true;
-  board_.SetCaption(kHoldDown, kHoldDownIdleText);
+  board_.SetCaption(kHoldDownCount, HoldDownCaption());
+}
+
+std::string Match::HoldDownCaption() const {
+  return state_.holdDownIdle ? kHoldDownIdleText : std::to_string(state_.holdDownSeconds);
 }
 
 void Match::SetClockRunning(bool running) {
@@ -73,17 +77,17 @@ void Match::SetGoldenScore(bool on) {
 
 void Match::SetHoldDownActive(bool active) {
   state_.holdDownActive = active;
-  board_.SetCaption(kOsaeKomiToketa, active ? kToketaText : kOsaeKomiText);
+  board_.SetCaption(kOsaeKomiLink, active ? kToketaText : kOsaeKomiText);
 }
 
 void Match::SetSonoMama(bool on) {
   state_.sonoMama = on;
-  board_.SetCaption(kSonoMamaYoshi, on ? kYoshiText : kSonoMamaText);
+  board_.SetCaption(kSonoMamaLink, on ? kYoshiText : kSonoMamaText);
 }
 
 void Match::SetToriCaptions(const char* blue, const char* white) {
-  board_.SetCaption(kBlueElements.toriPanel, blue);
-  board_.SetCaption(kWhiteElements.toriPanel, white);
+  board_.SetCaption(kBlueElements.penaltyColumn, blue);
+  board_.SetCaption(kWhiteElements.penaltyColumn, white);
 }
 
 void Match::Realign() {

@@ -135,6 +135,9 @@ class Match {
   // ---- Match clock --------------------------------------------------------
   void MainTick();
   void HajimeMatte();
+  // True while the Hajime - Matte link offers Matte: the referee's Hajime is
+  // in force (the clock may stand still for Sono-mama or at the end).
+  bool ClockOnHajime() const;
   void Matte();
   void ResetClockOnly();
   // Sets a duration field (brought into its range); a real change runs
@@ -200,6 +203,8 @@ class Match {
   void SetClockColour(Rgb colour);
   void SetHoldDownSeconds(std::int32_t seconds);
   void SetHoldDownIdle();
+  // What the hold-down display shows for the count.
+  std::string HoldDownCaption() const;
   void SetClockRunning(bool running);
   void SetHoldDownTicking(bool ticking);
   void SetMainTimerOn(bool on);
@@ -217,7 +222,6 @@ class Match {
   void Realign();
   void Buzz();
   void PaintSide(Side side, const ShownScores& shown);
-  void FitYukoDigit(const char* yuko);
 
   BoardModel& board_;
   Settings& settings_;

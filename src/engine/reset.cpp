@@ -24,12 +24,12 @@ void Match::ResetAll() {
   CalcAndColorScores();
   history_.clear();
   RecordBoardSnapshot();
-  board_.SetVisible(kHajimeMatte, true);
+  board_.SetVisible(kHajimeLink, true);
   Matte();
   ResetClockOnly();
   SetHoldDownActive(false);
   SetSonoMama(false);
-  board_.SetCaption(kHajimeMatte, kHajimeText);
+  board_.SetCaption(kHajimeLink, kHajimeText);
   SetGoldenScore(false);
   state_.matchStarted = false;
   SetHoldDownIdle();
@@ -66,9 +66,9 @@ void Match::GoldenScoreToggle() {
     ResetClockOnly();
   } else {
     SetGoldenScore(true);
-    if (board_.Caption(kHajimeMatte) == kMatteText) HajimeMatte();
+    if (board_.Caption(kHajimeLink) == kMatteText) HajimeMatte();
     ResetClockOnly();
-    board_.SetVisible(kHajimeMatte, true);
+    board_.SetVisible(kHajimeLink, true);
     state_.matchStarted = false;
     SetClockRunning(false);
     SetClockSeconds(GoldenScoreSeconds());

@@ -1,8 +1,8 @@
 // Score and penalty entry, the choice of tori, and the painting of the
 // derived digits and penalty marks.
+#include "board/layout.h"
 #include "engine/board_elements.h"
 #include "engine/match.h"
-#include "util/text.h"
 
 namespace tk {
 
@@ -35,8 +35,9 @@ void Match::CalcAndColorScores() {
   PaintSide(Side::Blue, blue);
   PaintSide(Side::White, white);
   RecordBoardSnapshot();
-  FitYukoDigit(kWhiteElements.yuko);
-  FitYukoDigit(kBlueElements.yuko);
+  // A two-digit yuko is drawn at half size, lowered into the digit row.
+  SizeYukoDigit(board_, kWhiteElements.yuko, white.shownYuko, true);
+  SizeYukoDigit(board_, kBlueElements.yuko, blue.shownYuko, true);
 }
 
 void Match::PaintSide(Side side, const ShownScores& shown) {
@@ -59,18 +60,6 @@ void Match::PaintSide(Side side, const ShownScores& shown) {
   board_.SetBackground(el.hansoku, marks.hansokuOn ? colours.penaltyOn : colours.penaltyOff);
   board_.SetCaption(el.shido, marks.shidoCaption);
   board_.SetBackground(el.shido, marks.shidoSerious ? colours.shidoSerious : colours.shidoNormal);
-}
-
-void Match::FitYukoDigit(const char* yuko) {
-  // A two-digit yuko is drawn at half size, lowered into the digit row.
-  const char* ippon = kBlueElements.ippon;
-  if (StrToInt(TrimBlanks(board_.Caption(yuko))) >= 10) {
-    board_.SetFontSize(yuko, board_.FontSize(ippon) / 2);
-    board_.SetTop(yuko, board_.Top(ippon) + board_.Height(yuko) / 2);
-  } else {
-    board_.SetFontSize(yuko, board_.FontSize(ippon));
-    board_.SetTop(yuko, board_.Top(ippon));
-  }
 }
 
 }  // namespace tk

@@ -1,6 +1,5 @@
 #include "program/appearance.h"
-
-#include <array>
+#include "board/elements.h"
 
 #include "board/layout.h"
 #include "board/palette.h"
@@ -10,10 +9,6 @@ namespace tk {
 namespace {
 
 constexpr IntRange kClockBackgroundRange{1, 75};
-
-// The clickable links of the clock panel, which take the link colour.
-constexpr std::array<const char*, 5> kLinks = {"Label18", "Label69", "Label28", "Label39",
-                                               "Label2"};
 
 Rgb LinkColour(LinkBrightness brightness) {
   switch (brightness) {
@@ -51,13 +46,10 @@ int Appearance::PreviewScheme() const {
 void Appearance::ShowSchemeOnBoard() {
   match_.SetPalette(PaletteForScheme(settings_.ColourScheme));
   const SchemeColours scheme = SchemeColoursFor(settings_.ColourScheme);
-  for (const char* name : {"Panel6", "Panel32", "Panel33", "Panel76"}) {
-    board_.SetBackground(name, scheme.blueHalf);
-  }
-  board_.SetTextColor("Label88", scheme.divisionText);
-  board_.SetTextColor("Label90", scheme.divisionText);
-  board_.SetBackground("Label88", scheme.blueDivisionBack);
-  board_.SetBackground("Label90", scheme.whiteDivisionBack);
+  for (const char* name : kBlueSchemeAreas) board_.SetBackground(name, scheme.blueHalf);
+  for (const char* name : kDivisionCopies) board_.SetTextColor(name, scheme.divisionText);
+  board_.SetBackground(kBlueDivision, scheme.blueDivisionBack);
+  board_.SetBackground(kWhiteDivision, scheme.whiteDivisionBack);
 }
 
 void Appearance::SetClockBackground(int level) {
@@ -71,7 +63,8 @@ Rgb Appearance::ClockBackgroundColour() const {
 
 void Appearance::SetLinkBrightness(LinkBrightness brightness) {
   links_ = brightness;
-  for (const char* link : kLinks) board_.SetTextColor(link, LinkColour(brightness));
+  // The clickable links of the clock panel take the link colour.
+  for (const char* link : kClockPanelLinks) board_.SetTextColor(link, LinkColour(brightness));
 }
 
 // The check mark starts clear while the link itself starts shown: the first
@@ -79,12 +72,12 @@ void Appearance::SetLinkBrightness(LinkBrightness brightness) {
 // golden-score link follows at the next apply.
 void Appearance::ToggleResetLink() {
   settings_.ResetLinkvisible = !resetLinkChecked_;
-  board_.SetVisible("Label39", settings_.ResetLinkvisible);
+  board_.SetVisible(kResetAllLink, settings_.ResetLinkvisible);
   resetLinkChecked_ = settings_.ResetLinkvisible;
 }
 
 void Appearance::Realign() {
-  board_.SetBackground("Panel3", ClockBackgroundColour());
+  board_.SetBackground(kClockPanel, ClockBackgroundColour());
   RealignPanels(board_, settings_.scoreLabelsVisible);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "board/elements.h"
 #include "program/program.h"
 
 namespace tk {
@@ -28,53 +29,56 @@ constexpr MouseRow ToriColumn(std::string_view element, Command choose) {
   return {element, choose, Command::None, Command::None, Command::ClearTori};
 }
 
+constexpr const SideElements& kBlue = kBlueElements;
+constexpr const SideElements& kWhite = kWhiteElements;
+
 const MouseRow kMainBoard[] = {
-    Count("Label11", Command::IpponBlue),
-    Count("Label12", Command::WazariBlue),
-    Count("Label13", Command::YukoBlue),
-    Count("Label23", Command::IpponBlue),
-    Count("Label25", Command::WazariBlue),
-    Count("Label26", Command::YukoBlue),
-    Count("Label7", Command::IpponWhite),
-    Count("Label8", Command::WazariWhite),
-    Count("Label9", Command::YukoWhite),
-    Count("Label4", Command::IpponWhite),
-    Count("Label5", Command::WazariWhite),
-    Count("Label6", Command::YukoWhite),
+    Count(kBlue.ippon, Command::IpponBlue),
+    Count(kBlue.wazari, Command::WazariBlue),
+    Count(kBlue.yuko, Command::YukoBlue),
+    Count(kBlue.ipponCaption, Command::IpponBlue),
+    Count(kBlue.wazariCaption, Command::WazariBlue),
+    Count(kBlue.yukoCaption, Command::YukoBlue),
+    Count(kWhite.ippon, Command::IpponWhite),
+    Count(kWhite.wazari, Command::WazariWhite),
+    Count(kWhite.yuko, Command::YukoWhite),
+    Count(kWhite.ipponCaption, Command::IpponWhite),
+    Count(kWhite.wazariCaption, Command::WazariWhite),
+    Count(kWhite.yukoCaption, Command::YukoWhite),
     // Blue's card also takes a shido for the double click itself.
-    {"Panel26", Command::ShidoBlue, Command::ShidoBlue, Command::None, Command::None,
+    {kBlue.shido, Command::ShidoBlue, Command::ShidoBlue, Command::None, Command::None,
      Menu::UndoPopup},
-    Count("Panel24", Command::LegGrabBlue),
-    Count("Panel37", Command::HansokuBlue),
-    Count("Panel27", Command::ShidoWhite),
-    Count("Panel25", Command::LegGrabWhite),
-    Count("Panel38", Command::HansokuWhite),
-    ToriColumn("Panel33", Command::BlueIsTori),
-    ToriColumn("Panel35", Command::WhiteIsTori),
-    {"Panel76", Command::BlueIsTori},
-    {"Panel75", Command::WhiteIsTori},
+    Count(kBlue.legGrab, Command::LegGrabBlue),
+    Count(kBlue.hansoku, Command::HansokuBlue),
+    Count(kWhite.shido, Command::ShidoWhite),
+    Count(kWhite.legGrab, Command::LegGrabWhite),
+    Count(kWhite.hansoku, Command::HansokuWhite),
+    ToriColumn(kBlue.penaltyColumn, Command::BlueIsTori),
+    ToriColumn(kWhite.penaltyColumn, Command::WhiteIsTori),
+    {kBlue.toriSquare, Command::BlueIsTori},
+    {kWhite.toriSquare, Command::WhiteIsTori},
     // The last hold-down times act on the hold-down count itself.
-    {"Label3", Command::None, Command::None, Command::AdjustHoldDown},
-    {"Label107", Command::None, Command::None, Command::AdjustHoldDown},
-    {"Label108", Command::None, Command::None, Command::AdjustHoldDown},
-    {"Label18", Command::HajimeMatte},
-    {"Label69", Command::OsaeKomiToketa},
-    {"Label28", Command::SonoMamaYoshi},
-    {"Label39", Command::ResetAll, Command::None, Command::None, Command::None,
+    {kHoldDownCount, Command::None, Command::None, Command::AdjustHoldDown},
+    {kBlue.lastHoldDown, Command::None, Command::None, Command::AdjustHoldDown},
+    {kWhite.lastHoldDown, Command::None, Command::None, Command::AdjustHoldDown},
+    {kHajimeLink, Command::HajimeMatte},
+    {kOsaeKomiLink, Command::OsaeKomiToketa},
+    {kSonoMamaLink, Command::SonoMamaYoshi},
+    {kResetAllLink, Command::ResetAll, Command::None, Command::None, Command::None,
      Menu::BoutLengthsPopup},
-    {"Label2", Command::GoldenScoreToggle, Command::None, Command::None, Command::None,
+    {kGoldenScoreLink, Command::GoldenScoreToggle, Command::None, Command::None, Command::None,
      Menu::GoldenScorePopup},
-    {"Label77", Command::GoldenScoreToggle},
-    {"Label1", Command::None, Command::None, Command::MatNumber},
-    {"Panel6", Command::RealignBoard},
-    {"Panel5", Command::RealignBoard},
-    {"Panel23", Command::HideLastMatchBanner},
+    {kGoldenScoreSign, Command::GoldenScoreToggle},
+    {kMatNumber, Command::None, Command::None, Command::MatNumber},
+    {kBlueHalf, Command::RealignBoard},
+    {kWhiteHalf, Command::RealignBoard},
+    {kLastMatchBanner, Command::HideLastMatchBanner},
 };
 
 // A click on the free area of either half lays the public board out again.
 const MouseRow kPublicBoard[] = {
-    {"Panel6", Command::RealignPublicBoard},
-    {"Panel5", Command::RealignPublicBoard},
+    {kBlueHalf, Command::RealignPublicBoard},
+    {kWhiteHalf, Command::RealignPublicBoard},
 };
 
 template <std::size_t N>

@@ -1,4 +1,5 @@
 #include "program/preferences.h"
+#include "board/elements.h"
 
 #include <utility>
 
@@ -11,16 +12,6 @@ namespace {
 constexpr const char* kRevertQuestion =
     "Discard your preferences and use default settings - are you sure?";
 
-// The elements that stop reacting in helper mode: the clock panel with its
-// children, the digits, their captions, the penalty marks and both columns.
-constexpr const char* kHelperDisabled[] = {
-    "Panel3",  "Label11", "Label12", "Label13", "Label7",  "Label8",  "Label9",
-    "Label23", "Label25", "Label26", "Label4",  "Label5",  "Label6",  "Panel24",
-    "Panel26", "Panel37", "Panel25", "Panel27", "Panel38", "Panel33", "Panel35"};
-// The clickable links of the clock panel, which the helper does not show.
-constexpr const char* kHelperHidden[] = {"Label18", "Label69", "Label28", "Label39", "Label2"};
-// The current and next players' names of both sides.
-constexpr const char* kNameElements[] = {"Label70", "Label71", "Label10", "Label14"};
 
 }  // namespace
 
@@ -48,7 +39,7 @@ void Preferences::WriteFile() const {
 }
 
 void Preferences::Open() {
-  if (parts_.board.Caption("Label18") == "Matte F5") parts_.match.HajimeMatte();
+  if (parts_.match.ClockOnHajime()) parts_.match.HajimeMatte();
   parts_.pages.Show(Page::Settings);
 }
 
@@ -57,8 +48,8 @@ void Preferences::Apply() {
   BoardModel& board = parts_.board;
   parts_.appearance.ShowSchemeOnBoard();
   toolTipsOn_ = settings.toolTips;
-  board.SetVisible("Label39", settings.ResetLinkvisible);
-  board.SetVisible("Label2", settings.ResetLinkvisible);
+  board.SetVisible(kResetAllLink, settings.ResetLinkvisible);
+  board.SetVisible(kGoldenScoreLink, settings.ResetLinkvisible);
   parts_.match.RecomputeMatchSeconds();
   parts_.pages.Show(Page::Scoreboard);
   if (helperMode_) LockBoardForHelper();
@@ -73,7 +64,7 @@ void Preferences::LockBoardForHelper() {
 }
 
 void Preferences::ShowNameElements() {
-  for (const char* name : kNameElements) {
+  for (const char* name : kPlayerNames) {
     parts_.board.SetVisible(name, parts_.settings.PlayersNamesDisplay);
   }
 }

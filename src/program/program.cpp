@@ -1,5 +1,6 @@
 // Creation and wiring of the owners, start-up and closing.
 #include "program/program.h"
+#include "board/elements.h"
 
 #include <filesystem>
 #include <utility>
@@ -130,8 +131,8 @@ void Program::Closing() {
   preferences_.WriteFile();
   if (helperMode_) {
     // The helper's last word to the scoreboard: no pair queued any more.
-    mainBoard_.SetCaption("Label14", "Next Player");
-    mainBoard_.SetCaption("Label10", "Next Player");
+    mainBoard_.SetCaption(kBlueNextName, "Next Player");
+    mainBoard_.SetCaption(kWhiteNextName, "Next Player");
   }
 }
 
@@ -144,7 +145,7 @@ std::string Program::HintFor(const std::string& element) const {
 // start shows "Mat 1".
 void Program::SetMatNumber(int mat) {
   matNumber_ = mat;
-  mainBoard_.SetCaption("Label1", "Mat " + std::to_string(mat));
+  mainBoard_.SetCaption(kMatNumber, "Mat " + std::to_string(mat));
 }
 
 void Program::StepMatNumber(MouseButton button) {

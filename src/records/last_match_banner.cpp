@@ -1,9 +1,11 @@
 #include "records/last_match_banner.h"
 
+#include "board/elements.h"
+
 namespace tk {
 namespace {
 
-constexpr const char* kStrip = "Panel23";
+constexpr const char* kStrip = kLastMatchBanner;
 constexpr const char* kInitialText = "Last Match results :- ";
 
 }  // namespace

@@ -3,25 +3,15 @@
 #include <utility>
 #include <vector>
 
+#include "board/elements.h"
 #include "util/text.h"
 #include "util/text_file.h"
 
 namespace tk {
 namespace {
 
-// The name displays and score digits of the board that the line quotes.
-constexpr const char* kBlueName = "Label71";
-constexpr const char* kWhiteName = "Label70";
-
-struct SideDigits {
-  const char* yuko;
-  const char* wazari;
-  const char* ippon;
-};
-constexpr SideDigits kBlueDigits{"Label13", "Label12", "Label11"};
-constexpr SideDigits kWhiteDigits{"Label9", "Label8", "Label7"};
-
-std::string Scores(const BoardModel& board, const SideDigits& digits, int penaltyTotal) {
+// The Side's score digits as the board shows them.
+std::string Scores(const BoardModel& board, const SideElements& digits, int penaltyTotal) {
   return " Yuko=" + board.Caption(digits.yuko) + " Wazari=" + board.Caption(digits.wazari) +
          " Ippon=" + board.Caption(digits.ippon) + " Shidos=" + std::to_string(penaltyTotal);
 }
@@ -55,8 +45,8 @@ std::string TournamentLog::BuildLine(const LocalDateTime& when, const BoardModel
   return clock_.ShortDate(when) + " " + clock_.LongTime(when) +
          " MatchDuration=" + SecondsToClockText(facts.boutSeconds) + " " +
          board.Caption(kBlueName) + " v " + board.Caption(kWhiteName) + " " +
-         " - Scores(Blue): " + Scores(board, kBlueDigits, facts.bluePenaltyTotal) +
-         " - Scores(White): " + Scores(board, kWhiteDigits, facts.whitePenaltyTotal);
+         " - Scores(Blue): " + Scores(board, kBlueElements, facts.bluePenaltyTotal) +
+         " - Scores(White): " + Scores(board, kWhiteElements, facts.whitePenaltyTotal);
 }
 
 std::string TournamentLog::WriteLogLine(const BoardModel& board, const LogLineFacts& facts) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board/elements.h"
 #include "support/fakes.h"
 
 namespace tk {
@@ -38,6 +39,51 @@ TEST_F(CatalogueTest, BothCataloguesMakeABoard) {
   EXPECT_EQ(publicBoard.RootName(), "SlaveBoard");
   EXPECT_EQ(Names(main).size(), main.size());
   EXPECT_EQ(Names(pub).size(), pub.size());
+}
+
+// Each Side's named elements stand where their names say: in the Side's own
+// half and column, the tori square in the clock panel; no element serves both
+// Sides.
+TEST_F(CatalogueTest, EachSidesElementsStandInItsOwnHalf) {
+  BoardModel board(main, measure);
+  auto within = [&](std::string name, std::string_view ancestor) {
+    for (; !name.empty(); name = board.at(name).parent) {
+      if (name == ancestor) return true;
+    }
+    return false;
+  };
+  std::set<std::string> seen;
+  for (const SideElements& s : {kBlueElements, kWhiteElements}) {
+    const std::pair<const char*, const char*> placed[] = {{s.infoColumn, s.half},
+                                                          {s.penaltyColumn, s.half},
+                                                          {s.ippon, s.half},
+                                                          {s.wazari, s.half},
+                                                          {s.yuko, s.half},
+                                                          {s.ipponCaption, s.half},
+                                                          {s.wazariCaption, s.half},
+                                                          {s.yukoCaption, s.half},
+                                                          {s.shido, s.penaltyColumn},
+                                                          {s.legGrab, s.penaltyColumn},
+                                                          {s.hansoku, s.penaltyColumn},
+                                                          {s.lastHoldDown, s.penaltyColumn},
+                                                          {s.division, s.infoColumn},
+                                                          {s.name, s.infoColumn},
+                                                          {s.nextName, s.infoColumn},
+                                                          {s.toriSquare, kClockPanel},
+                                                          {s.half, kScoreArea}};
+    for (auto [name, ancestor] : placed) {
+      EXPECT_TRUE(board.Has(name) && within(name, ancestor)) << name << " in " << ancestor;
+      EXPECT_TRUE(seen.insert(name).second) << name << " named twice";
+    }
+  }
+  for (const char* name : {kMatchClock, kHoldDownCount, kGoldenScoreSign}) {
+    EXPECT_EQ(board.at(name).parent, kClockPanel) << name;
+  }
+  for (const char* name : kClockPanelLinks) EXPECT_EQ(board.at(name).parent, kClockPanel) << name;
+  EXPECT_EQ(board.at(kMatNumber).parent, kBlueInfoColumn);
+  for (const char* name : kHelperDisabled) EXPECT_TRUE(board.Has(name)) << name;
+  EXPECT_TRUE(within(kLastMatchBanner, kMainBoardRoot));
+  EXPECT_TRUE(BoardModel(pub, measure).Has(kClockColourHolder));
 }
 
 // What the engine, the log and the copy rely on at start.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/catalogue.h"
+#include "board/elements.h"
 #include "board/layout.h"
 #include "support/fakes.h"
 
@@ -57,64 +58,64 @@ class PublicCopyTest : public ::testing::Test {
 TEST_F(PublicCopyTest, CopiesWhatThePublicSeesAndNothingElse) {
   using enum Prop;
   const Change copied[] = {
-      {"Label88", Text, "", 0xAA0000},
-      {"Label88", Back, "", 0xFFA4A4},
-      {"Label88", Caption, "-66 Kg "},
-      {"Label90", Back, "", 0xFFCCCC},
-      {"Label90", Caption, "-66 Kg "},
-      {"Label77", Back, "", 0x123456},
-      {"Label77", Caption, "GS 2"},
-      {"Label77", Visible, "", 0, true},
-      {"Label70", Visible},
-      {"Label71", Caption, "Ann Blue"},
-      {"Label10", Caption, "Next White"},
-      {"Label14", Visible},
-      {"Label7", Caption, "1"},
-      {"Label9", Text, "", 0x222222},
-      {"Label11", Text, "", 0x0000DD},
-      {"Label13", Caption, "12"},
-      {"Panel24", Back, "", 0xFF0000},
-      {"Panel24", Caption, "1L"},
-      {"Panel26", Caption, "2"},
-      {"Panel37", Back, "", 0xFF0000},
-      {"Panel27", Back, "", 0xFF0000},
-      {"Panel27", Caption, "4H"},
-      {"Panel38", Back, "", 0xFFBB00},
-      {"Label1", Caption, "Mat 7"},
-      {"Label3", Caption, "12"},
-      {"Label3", Text, "", 0x00FF00},
-      {"Label15", Caption, "10:00"},
-      {"Label15", Text, "", 0xFF0000},
-      {"Panel33", Caption, "Tori"},
-      {"Panel35", Text, "", 0x333333},
-      {"Panel75", Caption, "T"},
-      {"Panel76", Caption, "T"},
-      {"Panel5", Back, "", 0xFFFFFE},
-      {"Panel6", Back, "", 0xFF0000},
-      {"Panel32", Back, "", 0xFF0000},
-      {"Panel34", Back, "", 0xFFFFFD},
-      {"Label107", Visible, "", 0, true},
-      {"Label107", Caption, "17"},
-      {"Label108", Text, "", 0x444444},
+      {kBlueDivision, Text, "", 0xAA0000},
+      {kBlueDivision, Back, "", 0xFFA4A4},
+      {kBlueDivision, Caption, "-66 Kg "},
+      {kWhiteDivision, Back, "", 0xFFCCCC},
+      {kWhiteDivision, Caption, "-66 Kg "},
+      {kGoldenScoreSign, Back, "", 0x123456},
+      {kGoldenScoreSign, Caption, "GS 2"},
+      {kGoldenScoreSign, Visible, "", 0, true},
+      {kWhiteName, Visible},
+      {kBlueName, Caption, "Ann Blue"},
+      {kWhiteNextName, Caption, "Next White"},
+      {kBlueNextName, Visible},
+      {kWhiteElements.ippon, Caption, "1"},
+      {kWhiteElements.yuko, Text, "", 0x222222},
+      {kBlueElements.ippon, Text, "", 0x0000DD},
+      {kBlueElements.yuko, Caption, "12"},
+      {kBlueElements.legGrab, Back, "", 0xFF0000},
+      {kBlueElements.legGrab, Caption, "1L"},
+      {kBlueElements.shido, Caption, "2"},
+      {kBlueElements.hansoku, Back, "", 0xFF0000},
+      {kWhiteElements.shido, Back, "", 0xFF0000},
+      {kWhiteElements.shido, Caption, "4H"},
+      {kWhiteElements.hansoku, Back, "", 0xFFBB00},
+      {kMatNumber, Caption, "Mat 7"},
+      {kHoldDownCount, Caption, "12"},
+      {kHoldDownCount, Text, "", 0x00FF00},
+      {kMatchClock, Caption, "10:00"},
+      {kMatchClock, Text, "", 0xFF0000},
+      {kBluePenaltyColumn, Caption, "Tori"},
+      {kWhitePenaltyColumn, Text, "", 0x333333},
+      {kWhiteToriSquare, Caption, "T"},
+      {kBlueToriSquare, Caption, "T"},
+      {kWhiteHalf, Back, "", 0xFFFFFE},
+      {kBlueHalf, Back, "", 0xFF0000},
+      {kBlueInfoColumn, Back, "", 0xFF0000},
+      {kWhiteInfoColumn, Back, "", 0xFFFFFD},
+      {kBlueElements.lastHoldDown, Visible, "", 0, true},
+      {kBlueElements.lastHoldDown, Caption, "17"},
+      {kWhiteElements.lastHoldDown, Text, "", 0x444444},
   };
   const Change notCopied[] = {
-      {"Label23", Caption, "X"},        {"Label4", Text, "", 0x555555},
-      {"Label18", Caption, "Matte F5"}, {"Label69", Text, "", 0xFFFFFF},
-      {"Label28", Caption, "Yoshi F9"}, {"Label39", Visible, "", 0, true},
-      {"Panel75", Back, "", 0x666666},  {"Panel76", Back, "", 0xFF0000},
-      {"Panel3", Back, "", 0x004B00},   {"Panel28", Back, "", 0x777777},
-      {"Label1", Back, "", 0x888888},   {"Panel26", Text, "", 0x999999},
+      {kBlueElements.ipponCaption, Caption, "X"}, {kWhiteElements.ipponCaption, Text, "", 0x555555},
+      {kHajimeLink, Caption, "Matte F5"},         {kOsaeKomiLink, Text, "", 0xFFFFFF},
+      {kSonoMamaLink, Caption, "Yoshi F9"},       {kResetAllLink, Visible, "", 0, true},
+      {kWhiteToriSquare, Back, "", 0x666666},     {kBlueToriSquare, Back, "", 0xFF0000},
+      {kClockPanel, Back, "", 0x004B00},          {kScoreArea, Back, "", 0x777777},
+      {kMatNumber, Back, "", 0x888888},           {kBlueElements.shido, Text, "", 0x999999},
   };
   for (const Change& c : copied) Apply(main, c);
   for (const Change& c : notCopied) Apply(main, c);
-  main.SetFontSize("Label11", 40);
-  main.SetLeft("Label15", 3);
+  main.SetFontSize(kBlueElements.ippon, 40);
+  main.SetLeft(kMatchClock, 3);
 
   CopyFromMain(main, pub, 0x002800);
   for (const Change& c : copied) EXPECT_TRUE(Holds(pub, c)) << c.name << " " << int(c.prop);
   for (const Change& c : notCopied) EXPECT_FALSE(Holds(pub, c)) << c.name << " " << int(c.prop);
-  EXPECT_EQ(pub.FontSize("Label11"), 132);
-  EXPECT_NE(pub.Left("Label15"), 3);
+  EXPECT_EQ(pub.FontSize(kBlueElements.ippon), 132);
+  EXPECT_NE(pub.Left(kMatchClock), 3);
 
   const auto revision = pub.Revision();
   CopyFromMain(main, pub, 0x002800);  // an unchanged board leaves nothing to repaint
@@ -123,10 +124,10 @@ TEST_F(PublicCopyTest, CopiesWhatThePublicSeesAndNothingElse) {
 
 TEST_F(PublicCopyTest, ClockColourReachesThePublicClockPanelAtItsNextRealignment) {
   CopyFromMain(main, pub, 0x000100);
-  EXPECT_EQ(pub.at("Panel36").background, 0x000100u);
-  EXPECT_EQ(pub.at("Panel3").background, 0x002800u);
+  EXPECT_EQ(pub.at(kClockColourHolder).background, 0x000100u);
+  EXPECT_EQ(pub.at(kClockPanel).background, 0x002800u);
   RealignPublicBoard(pub);
-  EXPECT_EQ(pub.at("Panel3").background, 0x000100u);
+  EXPECT_EQ(pub.at(kClockPanel).background, 0x000100u);
 }
 
 TEST(PublicBoardTicksTest, RealignsOnTheThirdTickThenEveryEleventh) {

@@ -1,7 +1,7 @@
 // Pictures of the operator's board, the public board and the settings pages
-// of the real main window in the middle of a match, at the two common screen
-// sizes, saved under the build folder's artifacts/ for a look by eye. The
-// checks make sure each picture shows what it claims to show.
+// of the real main window in the middle of a match, at the common screen
+// sizes and at 4K, saved under the build folder's artifacts/ for a look by
+// eye. The checks make sure each picture shows what it claims to show.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "board/elements.h"
 #include "board/layout.h"
 #include "support/fakes.h"
 #include "ui/boardWidget.h"
@@ -124,7 +125,7 @@ TEST(BoardScreenshots, BothBoardsMidMatch) {
   ASSERT_GE(state.holdDownSeconds, 2) << "the hold-down did not count";
   ASSERT_FALSE(state.clockRunning);
 
-  for (const Size size : {Size{1280, 720}, Size{1920, 1080}}) {
+  for (const Size size : {Size{1280, 720}, Size{1920, 1080}, Size{3840, 2160}}) {
     SCOPED_TRACE(size.Tag());
     w.Resize(size.width, size.height);
     const QImage operatorPicture = Save(w.window->Board(), "board_main_" + size.Tag() + ".png");
@@ -137,7 +138,7 @@ TEST(BoardScreenshots, BothBoardsMidMatch) {
     EXPECT_EQ(operatorPicture.width(), size.width);
     // Both halves and the clock panel are painted where their models put
     // them, in their own colours.
-    for (const char* element : {"Panel6", "Panel5", "Panel3"}) {
+    for (const char* element : {kBlueHalf, kWhiteHalf, kClockPanel, kBlueElements.shido}) {
       EXPECT_GT(BackgroundShare(operatorPicture, w.board(), element), 0.25) << element;
       EXPECT_GT(BackgroundShare(publicPicture, w.program().PublicBoard(), element), 0.25)
           << element;

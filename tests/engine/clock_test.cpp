@@ -20,29 +20,29 @@ void SetRemaining(EngineRig& rig, int mins, int secs) {
 TEST(MatchClock, ResetBoardShowsTheDurationInYellowReadyForHajime) {
   EngineRig rig;
   rig.Ready();
-  EXPECT_EQ(rig.Caption("Label15"), "5:00");
-  EXPECT_EQ(rig.TextColour("Label15"), kYellow);
-  EXPECT_EQ(rig.TextColour("Label3"), kYellow);
-  EXPECT_EQ(rig.Caption("Label18"), "Hajime F5");
-  EXPECT_EQ(rig.Caption("Label3"), "00");
+  EXPECT_EQ(rig.Caption(kMatchClock), "5:00");
+  EXPECT_EQ(rig.TextColour(kMatchClock), kYellow);
+  EXPECT_EQ(rig.TextColour(kHoldDownCount), kYellow);
+  EXPECT_EQ(rig.Caption(kHajimeLink), "Hajime F5");
+  EXPECT_EQ(rig.Caption(kHoldDownCount), "00");
   rig.Seconds(10);
-  EXPECT_EQ(rig.Caption("Label15"), "5:00") << "a stopped clock does not move";
+  EXPECT_EQ(rig.Caption(kMatchClock), "5:00") << "a stopped clock does not move";
 }
 
 TEST(MatchClock, HajimeCountsDownOneSecondPerSecondAndMatteStopsInRed) {
   EngineRig rig;
   rig.Ready();
   rig.M().HajimeMatte();
-  EXPECT_EQ(rig.Caption("Label18"), "Matte F5");
+  EXPECT_EQ(rig.Caption(kHajimeLink), "Matte F5");
   EXPECT_TRUE(rig.S().matchStarted);
   rig.Seconds(3);
-  EXPECT_EQ(rig.Caption("Label15"), "4:57");
+  EXPECT_EQ(rig.Caption(kMatchClock), "4:57");
   rig.M().HajimeMatte();
-  EXPECT_EQ(rig.Caption("Label18"), "Hajime F5");
-  EXPECT_EQ(rig.TextColour("Label15"), kRed);
-  EXPECT_EQ(rig.TextColour("Label3"), kRed);
+  EXPECT_EQ(rig.Caption(kHajimeLink), "Hajime F5");
+  EXPECT_EQ(rig.TextColour(kMatchClock), kRed);
+  EXPECT_EQ(rig.TextColour(kHoldDownCount), kRed);
   rig.Seconds(5);
-  EXPECT_EQ(rig.Caption("Label15"), "4:57");
+  EXPECT_EQ(rig.Caption(kMatchClock), "4:57");
 }
 
 TEST(MatchClock, ExpiryAtOneSecondShowsZeroInRedWithOneBuzzer) {
@@ -51,16 +51,16 @@ TEST(MatchClock, ExpiryAtOneSecondShowsZeroInRedWithOneBuzzer) {
   SetRemaining(rig, 0, 1);
   rig.M().HajimeMatte();
   rig.Seconds(1);
-  EXPECT_EQ(rig.Caption("Label15"), "0:00");
-  EXPECT_EQ(rig.TextColour("Label15"), kRed);
+  EXPECT_EQ(rig.Caption(kMatchClock), "0:00");
+  EXPECT_EQ(rig.TextColour(kMatchClock), kRed);
   EXPECT_EQ(rig.Buzzes(), 1);
   EXPECT_FALSE(rig.S().clockRunning);
-  EXPECT_EQ(rig.Caption("Label18"), "Matte F5") << "expiry leaves the control alone";
+  EXPECT_EQ(rig.Caption(kHajimeLink), "Matte F5") << "expiry leaves the control alone";
   rig.Seconds(5);
   EXPECT_EQ(rig.Buzzes(), 1);
   // F5 is then a Matte that only turns the caption back.
   rig.M().HajimeMatte();
-  EXPECT_EQ(rig.Caption("Label18"), "Hajime F5");
+  EXPECT_EQ(rig.Caption(kHajimeLink), "Hajime F5");
   EXPECT_FALSE(rig.S().clockRunning);
 }
 
@@ -68,12 +68,12 @@ TEST(MatchClock, HajimeAtZeroExpiresAgainAtTheNextTick) {
   EngineRig rig;
   rig.Ready();
   SetRemaining(rig, 0, 0);
-  EXPECT_EQ(rig.Caption("Label15"), "0:00");
-  EXPECT_EQ(rig.TextColour("Label15"), kYellow);
+  EXPECT_EQ(rig.Caption(kMatchClock), "0:00");
+  EXPECT_EQ(rig.TextColour(kMatchClock), kYellow);
   rig.M().HajimeMatte();
   rig.Seconds(1);
-  EXPECT_EQ(rig.Caption("Label15"), "0:00");
-  EXPECT_EQ(rig.TextColour("Label15"), kRed);
+  EXPECT_EQ(rig.Caption(kMatchClock), "0:00");
+  EXPECT_EQ(rig.TextColour(kMatchClock), kRed);
   EXPECT_EQ(rig.Buzzes(), 1);
   rig.M().HajimeMatte();  // Matte
   rig.M().HajimeMatte();  // Hajime at 0:00
@@ -92,9 +92,9 @@ TEST(MatchClock, ExpiryTouchesNeitherTheHoldDownNorTheCounts) {
   rig.Seconds(1);
   rig.M().OsaeKomiToketa();  // Toketa at 1
   rig.Seconds(2);
-  EXPECT_EQ(rig.Caption("Label15"), "0:00");
-  EXPECT_EQ(rig.Caption("Label3"), "1");
-  EXPECT_EQ(rig.Caption("Label13"), "1");
+  EXPECT_EQ(rig.Caption(kMatchClock), "0:00");
+  EXPECT_EQ(rig.Caption(kHoldDownCount), "1");
+  EXPECT_EQ(rig.Caption(kBlueElements.yuko), "1");
 }
 
 TEST(MatchClock, HoldDownKeepsTheClockAtZeroUntilItStops) {
@@ -104,17 +104,17 @@ TEST(MatchClock, HoldDownKeepsTheClockAtZeroUntilItStops) {
   rig.M().HajimeMatte();
   rig.M().OsaeKomiToketa();
   rig.Seconds(1);
-  EXPECT_EQ(rig.Caption("Label15"), "0:00");
+  EXPECT_EQ(rig.Caption(kMatchClock), "0:00");
   EXPECT_EQ(rig.S().clockSeconds, 0);
   rig.Seconds(10);
-  EXPECT_EQ(rig.Caption("Label15"), "0:00");
+  EXPECT_EQ(rig.Caption(kMatchClock), "0:00");
   EXPECT_TRUE(rig.S().clockRunning);
   EXPECT_EQ(rig.Buzzes(), 0);
-  EXPECT_EQ(rig.Caption("Label3"), "11");
+  EXPECT_EQ(rig.Caption(kHoldDownCount), "11");
   rig.M().OsaeKomiToketa();  // Toketa: the first tick after it expires the time
   rig.Seconds(1);
   EXPECT_FALSE(rig.S().clockRunning);
-  EXPECT_EQ(rig.TextColour("Label15"), kRed);
+  EXPECT_EQ(rig.TextColour(kMatchClock), kRed);
   EXPECT_EQ(rig.Buzzes(), 1);
 }
 
@@ -128,12 +128,12 @@ TEST(MatchClock, MatteAndHajimeResumeAHoldDownWhereItStopped) {
   EXPECT_TRUE(rig.S().holdDownActive);
   EXPECT_FALSE(rig.S().holdDownTicking);
   rig.Seconds(30);
-  EXPECT_EQ(rig.Caption("Label3"), "7");
+  EXPECT_EQ(rig.Caption(kHoldDownCount), "7");
   rig.M().HajimeMatte();  // Hajime
   EXPECT_TRUE(rig.S().holdDownTicking);
   rig.Seconds(3);
-  EXPECT_EQ(rig.Caption("Label3"), "10");
-  EXPECT_EQ(rig.Caption("Label15"), "4:50");
+  EXPECT_EQ(rig.Caption(kHoldDownCount), "10");
+  EXPECT_EQ(rig.Caption(kMatchClock), "4:50");
 }
 
 TEST(MatchClock, SonoMamaHidesTheControlSoF5DoesNothing) {
@@ -141,9 +141,9 @@ TEST(MatchClock, SonoMamaHidesTheControlSoF5DoesNothing) {
   rig.Ready();
   rig.M().HajimeMatte();
   rig.M().SonoMamaYoshi();
-  EXPECT_FALSE(rig.Visible("Label18"));
+  EXPECT_FALSE(rig.Visible(kHajimeLink));
   rig.M().HajimeMatte();
-  EXPECT_EQ(rig.Caption("Label18"), "Matte F5");
+  EXPECT_EQ(rig.Caption(kHajimeLink), "Matte F5");
   EXPECT_FALSE(rig.S().clockRunning);
 }
 
@@ -151,19 +151,19 @@ TEST(DurationFields, ChangeBeforeHajimeResetsTheClockAfterItLeavesIt) {
   EngineRig rig;
   rig.Ready();
   rig.M().SetDurationField(DurationField::MatchMins, 3);
-  EXPECT_EQ(rig.Caption("Label15"), "3:00");
+  EXPECT_EQ(rig.Caption(kMatchClock), "3:00");
   EXPECT_EQ(rig.settings.goldenMins, 1);
   EXPECT_EQ(rig.settings.goldenSecs, 30);
   rig.M().HajimeMatte();
   rig.Seconds(4);
   rig.M().HajimeMatte();
   rig.M().SetDurationField(DurationField::MatchMins, 4);
-  EXPECT_EQ(rig.Caption("Label15"), "2:56");
+  EXPECT_EQ(rig.Caption(kMatchClock), "2:56");
   EXPECT_EQ(rig.settings.goldenMins, 2);
   EXPECT_EQ(rig.settings.goldenSecs, 0);
   // The new length takes effect at the next reset.
   rig.M().ResetAll();
-  EXPECT_EQ(rig.Caption("Label15"), "4:00");
+  EXPECT_EQ(rig.Caption(kMatchClock), "4:00");
 }
 
 TEST(DurationFields, GoldenScoreFollowsHalfTheMatchWithAMinuteAtLeast) {
@@ -199,20 +199,20 @@ TEST(DurationFields, TypingIntoTheGoldenFieldsBouncesBack) {
 TEST(DurationFields, SameValueIsNoChangeSoGoldenScoreKeepsItsStartValue) {
   // A settings file with 5:00 sets the fields to what they already hold.
   EngineRig five;
-  EXPECT_EQ(five.Caption("Label15"), "5:00") << "a fresh match stands at the match length";
+  EXPECT_EQ(five.Caption(kMatchClock), "5:00") << "a fresh match stands at the match length";
   five.settings.emergencyMins = 0;
   five.settings.emergencySecs = 42;
   five.M().EmergencyClockSet();
   five.M().SetDurationField(DurationField::MatchMins, 5);
   five.M().SetDurationField(DurationField::MatchSecs, 0);
   EXPECT_EQ(five.M().GoldenScoreSeconds(), 180);
-  EXPECT_EQ(five.Caption("Label15"), "0:42") << "no change: the clock is not reset";
+  EXPECT_EQ(five.Caption(kMatchClock), "0:42") << "no change: the clock is not reset";
 
   EngineRig four;
   four.M().SetDurationField(DurationField::MatchMins, 4);
   four.M().SetDurationField(DurationField::MatchSecs, 0);
   EXPECT_EQ(four.M().GoldenScoreSeconds(), 120);
-  EXPECT_EQ(four.Caption("Label15"), "4:00");
+  EXPECT_EQ(four.Caption(kMatchClock), "4:00");
 }
 
 TEST(DurationFields, ValuesAreBroughtIntoTheFieldsRanges) {
@@ -222,9 +222,9 @@ TEST(DurationFields, ValuesAreBroughtIntoTheFieldsRanges) {
   rig.M().SetDurationField(DurationField::MatchSecs, -5);
   EXPECT_EQ(rig.settings.MatchMins, 30);
   EXPECT_EQ(rig.settings.MatchSecs, 0);
-  EXPECT_EQ(rig.Caption("Label15"), "30:00");
+  EXPECT_EQ(rig.Caption(kMatchClock), "30:00");
   rig.M().SetDurationField(DurationField::MatchMins, 0);
-  EXPECT_EQ(rig.Caption("Label15"), "1:00");
+  EXPECT_EQ(rig.Caption(kMatchClock), "1:00");
 }
 
 TEST(EmergencyClockSet, SetsTheRemainingTimeKeepsMatchStartedAndApplies) {
@@ -234,15 +234,15 @@ TEST(EmergencyClockSet, SetsTheRemainingTimeKeepsMatchStartedAndApplies) {
   rig.Seconds(20);
   const int applies = rig.applies;
   SetRemaining(rig, 2, 5);
-  EXPECT_EQ(rig.Caption("Label15"), "2:05");
-  EXPECT_EQ(rig.TextColour("Label15"), kYellow);
+  EXPECT_EQ(rig.Caption(kMatchClock), "2:05");
+  EXPECT_EQ(rig.TextColour(kMatchClock), kYellow);
   // The internal stop leaves the caption: the first F5 only turns it back.
-  EXPECT_EQ(rig.Caption("Label18"), "Matte F5");
+  EXPECT_EQ(rig.Caption(kHajimeLink), "Matte F5");
   EXPECT_FALSE(rig.S().clockRunning);
   EXPECT_EQ(rig.applies, applies + 1);
   // Once started, a duration change leaves the set time alone.
   rig.M().SetDurationField(DurationField::MatchMins, 3);
-  EXPECT_EQ(rig.Caption("Label15"), "2:05");
+  EXPECT_EQ(rig.Caption(kMatchClock), "2:05");
 }
 
 TEST(EndOfMatchTest, AMatchEndingCountStopsARunningClockAtTheNextTick) {
@@ -270,9 +270,9 @@ TEST(EndOfMatchTest, AMatchEndingCountStopsARunningClockAtTheNextTick) {
     EXPECT_EQ(rig.S().clockRunning, !row.stops);
     EXPECT_EQ(rig.Buzzes(), row.stops ? 1 : 0);
     // The clock is not stepped in the tick that stops it, and keeps yellow.
-    EXPECT_EQ(rig.Caption("Label15"), row.stops ? "5:00" : "4:59");
-    EXPECT_EQ(rig.TextColour("Label15"), kYellow);
-    EXPECT_EQ(rig.Caption("Label18"), row.stops ? "Hajime F5" : "Matte F5");
+    EXPECT_EQ(rig.Caption(kMatchClock), row.stops ? "5:00" : "4:59");
+    EXPECT_EQ(rig.TextColour(kMatchClock), kYellow);
+    EXPECT_EQ(rig.Caption(kHajimeLink), row.stops ? "Hajime F5" : "Matte F5");
   }
 }
 
@@ -283,7 +283,7 @@ TEST(EndOfMatchTest, ThreeShidoAndALegGrabScoreIpponButTheClockRuns) {
   for (int i = 0; i < 3; ++i) rig.M().AddPenalty(Side::Blue, CountKind::Shido);
   rig.M().AddPenalty(Side::Blue, CountKind::LegGrabs);
   rig.Seconds(3);
-  EXPECT_EQ(rig.Caption("Label7"), "1");
+  EXPECT_EQ(rig.Caption(kWhiteElements.ippon), "1");
   EXPECT_TRUE(rig.S().clockRunning);
 }
 
@@ -298,7 +298,7 @@ TEST(EndOfMatchTest, HajimeWithAnIpponStandingStopsAgainWithTheBuzzer) {
   rig.Seconds(1);
   EXPECT_FALSE(rig.S().clockRunning);
   EXPECT_EQ(rig.Buzzes(), 2);
-  EXPECT_EQ(rig.Caption("Label15"), "5:00");
+  EXPECT_EQ(rig.Caption(kMatchClock), "5:00");
 }
 
 TEST(EndOfMatchTest, KosenSwitchLetsTheClockRunToZero) {
@@ -306,14 +306,14 @@ TEST(EndOfMatchTest, KosenSwitchLetsTheClockRunToZero) {
   rig.Ready();
   rig.settings.MONsterKosenRules = true;
   for (int i = 0; i < 3; ++i) rig.M().AddScore(Side::Blue, CountKind::Ippon);
-  EXPECT_EQ(rig.Caption("Label11"), "3");
+  EXPECT_EQ(rig.Caption(kBlueElements.ippon), "3");
   rig.M().SetDurationField(DurationField::MatchMins, 1);
   rig.M().HajimeMatte();
   rig.Seconds(59);
   EXPECT_TRUE(rig.S().clockRunning);
   EXPECT_EQ(rig.Buzzes(), 0);
   rig.Seconds(1);
-  EXPECT_EQ(rig.Caption("Label15"), "0:00");
+  EXPECT_EQ(rig.Caption(kMatchClock), "0:00");
   EXPECT_EQ(rig.Buzzes(), 1);
 }
 
@@ -367,8 +367,8 @@ TEST(MainTick, ABuzzerThatCannotPlayStillLeavesTheExpiredClockAtZero) {
   rig.sound.fail = true;
   rig.clock.Advance(1000);
   EXPECT_THROW(rig.M().RunDueTicks(), Error);
-  EXPECT_EQ(rig.Caption("Label15"), "0:00");
-  EXPECT_EQ(rig.TextColour("Label15"), kRed);
+  EXPECT_EQ(rig.Caption(kMatchClock), "0:00");
+  EXPECT_EQ(rig.TextColour(kMatchClock), kRed);
   EXPECT_FALSE(rig.S().clockRunning);
   // The failed tick is not repeated.
   rig.sound.fail = false;

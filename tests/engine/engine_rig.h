@@ -9,6 +9,7 @@
 
 #include "board/board_model.h"
 #include "board/catalogue.h"
+#include "board/elements.h"
 #include "board/palette.h"
 #include "engine/match.h"
 #include "media/buzzer.h"

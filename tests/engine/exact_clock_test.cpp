@@ -64,10 +64,10 @@ TEST(ExactClock, FourMinutesOfRunningTimeReachZeroHoweverOftenStopped) {
     rig.Run(Between(rng, 0, 4'000));
     StartAgain(rig);
   }
-  EXPECT_EQ(rig.Caption("Label15"), "0:01");
+  EXPECT_EQ(rig.Caption(kMatchClock), "0:01");
   const int endOfMatchStops = rig.Buzzes();
   rig.Run(1);
-  EXPECT_EQ(rig.Caption("Label15"), "0:00");
+  EXPECT_EQ(rig.Caption(kMatchClock), "0:00");
   EXPECT_FALSE(rig.S().clockRunning);
   EXPECT_EQ(rig.Buzzes(), endOfMatchStops + 1);
 }
@@ -93,7 +93,7 @@ TEST(ExactClock, HoldDownAwardsItsYukoAfterExactly15SecondsOfCountingTime) {
   EXPECT_EQ(rig.S().blue.yuko, 0);
   rig.Run(1);
   EXPECT_EQ(rig.S().blue.yuko, 1);
-  EXPECT_EQ(rig.Caption("Label3"), "15");
+  EXPECT_EQ(rig.Caption(kHoldDownCount), "15");
 }
 
 TEST(ExactClock, StoppedClockMainTickKeepsItsOneSecondRhythm) {
@@ -113,7 +113,7 @@ TEST(ExactClock, StoppedClockMainTickKeepsItsOneSecondRhythm) {
     rig.Run(due - rig.clock.monotonicMs);
   }
   EXPECT_EQ(rig.polls, polls + 10);
-  EXPECT_EQ(rig.Caption("Label15"), "4:58");
+  EXPECT_EQ(rig.Caption(kMatchClock), "4:58");
 }
 
 TEST(ExactClock, NoDriftOverAnHourOfLateHandledTicks) {
@@ -135,7 +135,7 @@ TEST(ExactClock, NoDriftOverAnHourOfLateHandledTicks) {
     rig.M().RunDueTicks();
   }
   // The last step fell due exactly 30 minutes of running time after Hajime.
-  EXPECT_EQ(rig.Caption("Label15"), "0:00");
+  EXPECT_EQ(rig.Caption(kMatchClock), "0:00");
   EXPECT_LE(rig.clock.monotonicMs - hajime, 1'800'000 + 300);
   EXPECT_GE(rig.clock.monotonicMs - hajime, 1'800'000);
   EXPECT_EQ(*rig.M().NextTickDueMs(), hajime + 1'801'000);
@@ -150,7 +150,7 @@ TEST(ExactClock, ARunningClockThatFellBehindCatchesUpInBoundedBatches) {
   EXPECT_EQ(rig.S().clockSeconds, 300 - Match::kMaxTicksPerRun);
   EXPECT_LE(*rig.M().NextTickDueMs(), rig.clock.monotonicMs);
   while (*rig.M().NextTickDueMs() <= rig.clock.monotonicMs) rig.M().RunDueTicks();
-  EXPECT_EQ(rig.Caption("Label15"), "3:20");
+  EXPECT_EQ(rig.Caption(kMatchClock), "3:20");
 }
 
 TEST(ExactClock, AStoppedClockThatFellBehindDoesNotBurst) {
@@ -175,9 +175,9 @@ TEST(ExactClock, ANewClockValueStartsAFreshSecond) {
   rig.M().HajimeMatte();  // turns the caption back
   rig.M().HajimeMatte();  // Hajime
   rig.Run(999);
-  EXPECT_EQ(rig.Caption("Label15"), "2:00");
+  EXPECT_EQ(rig.Caption(kMatchClock), "2:00");
   rig.Run(1);
-  EXPECT_EQ(rig.Caption("Label15"), "1:59");
+  EXPECT_EQ(rig.Caption(kMatchClock), "1:59");
 }
 
 TEST(ExactClock, TheSecondStoppedByTheEndOfMatchTestIsOwedToTheNextHajime) {
@@ -188,16 +188,16 @@ TEST(ExactClock, TheSecondStoppedByTheEndOfMatchTestIsOwedToTheNextHajime) {
   rig.M().AddScore(Side::Blue, CountKind::Hansokumake);
   rig.Run(700);
   ASSERT_FALSE(rig.S().clockRunning);
-  EXPECT_EQ(rig.Caption("Label15"), "4:58");
+  EXPECT_EQ(rig.Caption(kMatchClock), "4:58");
   rig.M().StepBackOneSnapshot();
   rig.Seconds(10);
   rig.M().HajimeMatte();
   rig.Run(0);
-  EXPECT_EQ(rig.Caption("Label15"), "4:57");
+  EXPECT_EQ(rig.Caption(kMatchClock), "4:57");
   rig.Run(999);
-  EXPECT_EQ(rig.Caption("Label15"), "4:57");
+  EXPECT_EQ(rig.Caption(kMatchClock), "4:57");
   rig.Run(1);
-  EXPECT_EQ(rig.Caption("Label15"), "4:56");
+  EXPECT_EQ(rig.Caption(kMatchClock), "4:56");
 }
 
 // A signal file that cannot be read: every poll fails, and the event loop
@@ -249,15 +249,15 @@ TEST(ExactClock, AMainTickEndedByAnErrorOwesItsClockStep) {
   FailingPoll poll(rig);
   rig.M().HajimeMatte();
   poll.Run(19'999);
-  EXPECT_EQ(rig.Caption("Label15"), "4:41");
+  EXPECT_EQ(rig.Caption(kMatchClock), "4:41");
   poll.Run(1);
-  EXPECT_EQ(rig.Caption("Label15"), "4:40");
+  EXPECT_EQ(rig.Caption(kMatchClock), "4:40");
   EXPECT_GE(poll.errors, 4);
   // The stop of the end-of-match test still owes its second as before.
   rig.M().AddScore(Side::Blue, CountKind::Ippon);
   poll.Run(1'000);
   ASSERT_FALSE(rig.S().clockRunning);
-  EXPECT_EQ(rig.Caption("Label15"), "4:40");
+  EXPECT_EQ(rig.Caption(kMatchClock), "4:40");
 }
 
 }  // namespace

@@ -25,13 +25,13 @@ TEST(Undo, TakesBackExactlyTheLastChangeThenWaitsForTheNext) {
   rig.M().StepBackOneSnapshot();
   EXPECT_EQ(rig.S().blue.wazari, 1);
   EXPECT_EQ(rig.S().white.yuko, 0);
-  EXPECT_EQ(rig.Caption("Label9"), "0");
+  EXPECT_EQ(rig.Caption(kWhiteElements.yuko), "0");
   EXPECT_FALSE(rig.M().UndoEnabled());
   rig.M().AddPenalty(Side::Blue, CountKind::Shido);
   EXPECT_TRUE(rig.M().UndoEnabled());
   rig.M().StepBackOneSnapshot();
   EXPECT_EQ(rig.S().blue, (SideCounts{0, 1, 0, 0, 0, 0}));
-  EXPECT_EQ(rig.Caption("Panel26"), "0");
+  EXPECT_EQ(rig.Caption(kBlueElements.shido), "0");
 }
 
 TEST(Undo, RightAfterAResetRestoresTheZeroBoard) {
@@ -47,7 +47,7 @@ TEST(Undo, BeforeAnythingWasRecordedDoesNothing) {
   EXPECT_FALSE(rig.M().UndoEnabled());
   rig.M().StepBackOneSnapshot();
   EXPECT_TRUE(rig.M().History().empty());
-  EXPECT_EQ(rig.Caption("Label11"), "0");
+  EXPECT_EQ(rig.Caption(kBlueElements.ippon), "0");
 }
 
 TEST(Undo, TakesBackAHoldDownAwardWhileTheHoldCountsOn) {
@@ -75,10 +75,10 @@ TEST(Rewrite, ShowsCountsWithinTheFieldsRangesAndStoresTheOk) {
   rig.M().RewriteScores();
   EXPECT_EQ(rig.dialogs.lastShownCounts,
             (std::array<int, 12>{0, 0, 20, 0, 0, 0, 0, 0, 0, 9, 0, 0}));
-  EXPECT_EQ(rig.dialogs.lastBluePanel, rig.Background("Panel6"));
+  EXPECT_EQ(rig.dialogs.lastBluePanel, rig.Background(kBlueHalf));
   EXPECT_EQ(rig.S().blue.yuko, 20);
   EXPECT_EQ(rig.S().white.shido, 9);
-  EXPECT_EQ(rig.Caption("Label13"), "20");
+  EXPECT_EQ(rig.Caption(kBlueElements.yuko), "20");
 }
 
 TEST(Rewrite, OkWithTwoWazariShowsIpponAndStopsTheClock) {
@@ -90,8 +90,8 @@ TEST(Rewrite, OkWithTwoWazariShowsIpponAndStopsTheClock) {
     return true;
   };
   rig.M().RewriteScores();
-  EXPECT_EQ(rig.Caption("Label11"), "1");
-  EXPECT_EQ(rig.Caption("Label12"), "0");
+  EXPECT_EQ(rig.Caption(kBlueElements.ippon), "1");
+  EXPECT_EQ(rig.Caption(kBlueElements.wazari), "0");
   rig.Seconds(1);
   EXPECT_FALSE(rig.S().clockRunning);
 }

@@ -18,28 +18,28 @@ void HoldDown(EngineRig& rig, std::optional<Side> tori) {
 TEST(HoldDown, UninterruptedHoldAwardsYukoWazariIpponThenTheClockStops) {
   EngineRig rig;
   HoldDown(rig, Side::Blue);
-  EXPECT_EQ(rig.Caption("Label3"), "0");
-  EXPECT_EQ(rig.Caption("Label69"), "Toketa F6   ");
+  EXPECT_EQ(rig.Caption(kHoldDownCount), "0");
+  EXPECT_EQ(rig.Caption(kOsaeKomiLink), "Toketa F6   ");
   rig.Seconds(14);
   EXPECT_EQ(rig.S().blue.yuko, 0);
   rig.Seconds(1);
   EXPECT_EQ(rig.S().blue, (SideCounts{0, 0, 1, 0, 0, 0}));
-  EXPECT_EQ(rig.Caption("Label13"), "1");
+  EXPECT_EQ(rig.Caption(kBlueElements.yuko), "1");
   rig.Seconds(5);
   EXPECT_EQ(rig.S().blue, (SideCounts{0, 1, 0, 0, 0, 0}));
   rig.Seconds(5);
   EXPECT_EQ(rig.S().blue, (SideCounts{1, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(rig.Caption("Label11"), "1");
-  EXPECT_EQ(rig.Caption("Label3"), "25");
+  EXPECT_EQ(rig.Caption(kBlueElements.ippon), "1");
+  EXPECT_EQ(rig.Caption(kHoldDownCount), "25");
   EXPECT_FALSE(rig.S().holdDownTicking);
   EXPECT_TRUE(rig.S().holdDownActive);
   EXPECT_TRUE(rig.S().clockRunning) << "the clock stops at the next main tick";
   rig.Seconds(1);
   EXPECT_FALSE(rig.S().clockRunning);
   EXPECT_EQ(rig.Buzzes(), 1);
-  EXPECT_EQ(rig.Caption("Label18"), "Hajime F5");
-  EXPECT_EQ(rig.Caption("Label3"), "25");
-  EXPECT_EQ(rig.Caption("Label69"), "Toketa F6   ");
+  EXPECT_EQ(rig.Caption(kHajimeLink), "Hajime F5");
+  EXPECT_EQ(rig.Caption(kHoldDownCount), "25");
+  EXPECT_EQ(rig.Caption(kOsaeKomiLink), "Toketa F6   ");
 }
 
 TEST(HoldDown, WaitForRefAwardsNothingAndTheClockRunsOn) {
@@ -47,7 +47,7 @@ TEST(HoldDown, WaitForRefAwardsNothingAndTheClockRunsOn) {
   rig.settings.NeWazaWaitForRef = true;
   HoldDown(rig, Side::White);
   rig.Seconds(30);
-  EXPECT_EQ(rig.Caption("Label3"), "25");
+  EXPECT_EQ(rig.Caption(kHoldDownCount), "25");
   EXPECT_EQ(rig.S().white, SideCounts{});
   EXPECT_TRUE(rig.S().clockRunning);
   EXPECT_EQ(rig.Buzzes(), 0);
@@ -61,7 +61,7 @@ TEST(HoldDown, KosenAwardsAndCountsOnTo99) {
   EXPECT_EQ(rig.S().blue, (SideCounts{1, 0, 0, 0, 0, 0}));
   EXPECT_TRUE(rig.S().holdDownTicking);
   rig.Seconds(100);
-  EXPECT_EQ(rig.Caption("Label3"), "99");
+  EXPECT_EQ(rig.Caption(kHoldDownCount), "99");
   EXPECT_EQ(rig.S().holdDownSeconds, 99);
   EXPECT_TRUE(rig.S().clockRunning);
   EXPECT_EQ(rig.S().blue.ippon, 1);
@@ -83,26 +83,26 @@ TEST(HoldDown, WithoutToriAQuestionMarkBlinksAndNothingIsAwarded) {
   EngineRig rig;
   HoldDown(rig, std::nullopt);
   rig.Seconds(1);
-  EXPECT_EQ(rig.Caption("Panel33"), "?");
-  EXPECT_EQ(rig.Caption("Panel76"), "?");
-  EXPECT_EQ(rig.Caption("Panel35"), "");
-  EXPECT_EQ(rig.Caption("Panel75"), "");
+  EXPECT_EQ(rig.Caption(kBluePenaltyColumn), "?");
+  EXPECT_EQ(rig.Caption(kBlueToriSquare), "?");
+  EXPECT_EQ(rig.Caption(kWhitePenaltyColumn), "");
+  EXPECT_EQ(rig.Caption(kWhiteToriSquare), "");
   rig.Seconds(1);
-  EXPECT_EQ(rig.Caption("Panel33"), "");
-  EXPECT_EQ(rig.Caption("Panel76"), "");
-  EXPECT_EQ(rig.Caption("Panel35"), "?");
-  EXPECT_EQ(rig.Caption("Panel75"), "?");
+  EXPECT_EQ(rig.Caption(kBluePenaltyColumn), "");
+  EXPECT_EQ(rig.Caption(kBlueToriSquare), "");
+  EXPECT_EQ(rig.Caption(kWhitePenaltyColumn), "?");
+  EXPECT_EQ(rig.Caption(kWhiteToriSquare), "?");
   rig.Seconds(24);
   EXPECT_EQ(rig.S().blue, SideCounts{});
   EXPECT_EQ(rig.S().white, SideCounts{});
   EXPECT_FALSE(rig.S().holdDownTicking) << "the ippon second stops the count all the same";
   rig.M().OsaeKomiToketa();
-  const std::string blueAfter = rig.Caption("Panel33");
+  const std::string blueAfter = rig.Caption(kBluePenaltyColumn);
   rig.Seconds(3);
-  EXPECT_EQ(rig.Caption("Panel33"), blueAfter) << "the last ? stays after Toketa";
+  EXPECT_EQ(rig.Caption(kBluePenaltyColumn), blueAfter) << "the last ? stays after Toketa";
   rig.M().SetTori(Side::White);
-  EXPECT_EQ(rig.Caption("Panel33"), "");
-  EXPECT_EQ(rig.Caption("Panel35"), "Tori");
+  EXPECT_EQ(rig.Caption(kBluePenaltyColumn), "");
+  EXPECT_EQ(rig.Caption(kWhitePenaltyColumn), "Tori");
 }
 
 TEST(HoldDown, ToriSwitchedMidHoldCreditsTheNewToriFromThenOn) {
@@ -125,20 +125,20 @@ TEST(HoldDown, ToketaShowsTheCountOnToriSideUntilTheLingerRunsOut) {
   HoldDown(rig, Side::White);
   rig.Seconds(12);
   rig.M().OsaeKomiToketa();
-  EXPECT_EQ(rig.Caption("Label69"), "Osae Komi F6");
-  EXPECT_TRUE(rig.Visible("Label108"));
-  EXPECT_EQ(rig.Caption("Label108"), "12");
-  EXPECT_FALSE(rig.Visible("Label107"));
+  EXPECT_EQ(rig.Caption(kOsaeKomiLink), "Osae Komi F6");
+  EXPECT_TRUE(rig.Visible(kWhiteElements.lastHoldDown));
+  EXPECT_EQ(rig.Caption(kWhiteElements.lastHoldDown), "12");
+  EXPECT_FALSE(rig.Visible(kBlueElements.lastHoldDown));
   // Stopped time does not count.
   rig.M().HajimeMatte();
   rig.Seconds(40);
   rig.M().HajimeMatte();
   rig.Seconds(15);
-  EXPECT_TRUE(rig.Visible("Label108"));
-  EXPECT_EQ(rig.Caption("Label3"), "12");
+  EXPECT_TRUE(rig.Visible(kWhiteElements.lastHoldDown));
+  EXPECT_EQ(rig.Caption(kHoldDownCount), "12");
   rig.Seconds(1);
-  EXPECT_FALSE(rig.Visible("Label108"));
-  EXPECT_EQ(rig.Caption("Label3"), "00");
+  EXPECT_FALSE(rig.Visible(kWhiteElements.lastHoldDown));
+  EXPECT_EQ(rig.Caption(kHoldDownCount), "00");
   EXPECT_TRUE(rig.S().holdDownIdle);
 }
 
@@ -147,8 +147,8 @@ TEST(HoldDown, ToketaWithoutToriShowsNoLastHoldDown) {
   HoldDown(rig, std::nullopt);
   rig.Seconds(3);
   rig.M().OsaeKomiToketa();
-  EXPECT_FALSE(rig.Visible("Label107"));
-  EXPECT_FALSE(rig.Visible("Label108"));
+  EXPECT_FALSE(rig.Visible(kBlueElements.lastHoldDown));
+  EXPECT_FALSE(rig.Visible(kWhiteElements.lastHoldDown));
 }
 
 TEST(HoldDown, OsaeKomiWithTheClockStoppedWaitsForHajime) {
@@ -157,10 +157,10 @@ TEST(HoldDown, OsaeKomiWithTheClockStoppedWaitsForHajime) {
   rig.M().SetTori(Side::Blue);
   rig.M().OsaeKomiToketa();
   rig.Seconds(20);
-  EXPECT_EQ(rig.Caption("Label3"), "0");
+  EXPECT_EQ(rig.Caption(kHoldDownCount), "0");
   rig.M().HajimeMatte();
   rig.Seconds(2);
-  EXPECT_EQ(rig.Caption("Label3"), "2");
+  EXPECT_EQ(rig.Caption(kHoldDownCount), "2");
 }
 
 TEST(HoldDown, HajimeAfterTheIpponSecondCountsOnWithoutAwards) {
@@ -173,7 +173,7 @@ TEST(HoldDown, HajimeAfterTheIpponSecondCountsOnWithoutAwards) {
   rig.M().HajimeMatte();
   EXPECT_TRUE(rig.S().holdDownTicking);
   rig.Seconds(3);
-  EXPECT_EQ(rig.Caption("Label3"), "28");
+  EXPECT_EQ(rig.Caption(kHoldDownCount), "28");
   EXPECT_EQ(rig.S().blue.ippon, 0);
 }
 
@@ -182,18 +182,18 @@ TEST(SonoMama, FreezesBothClocksAndYoshiResumesThem) {
   HoldDown(rig, Side::Blue);
   rig.Seconds(5);
   rig.M().SonoMamaYoshi();
-  EXPECT_EQ(rig.Caption("Label28"), "Yoshi F9   ");
-  EXPECT_FALSE(rig.Visible("Label18"));
-  EXPECT_EQ(rig.TextColour("Label15"), 0xFF0000u);
+  EXPECT_EQ(rig.Caption(kSonoMamaLink), "Yoshi F9   ");
+  EXPECT_FALSE(rig.Visible(kHajimeLink));
+  EXPECT_EQ(rig.TextColour(kMatchClock), 0xFF0000u);
   rig.Seconds(30);
-  EXPECT_EQ(rig.Caption("Label15"), "4:55");
-  EXPECT_EQ(rig.Caption("Label3"), "5");
+  EXPECT_EQ(rig.Caption(kMatchClock), "4:55");
+  EXPECT_EQ(rig.Caption(kHoldDownCount), "5");
   rig.M().SonoMamaYoshi();
-  EXPECT_EQ(rig.Caption("Label28"), "SonoMama F9");
-  EXPECT_TRUE(rig.Visible("Label18"));
-  EXPECT_EQ(rig.TextColour("Label3"), 0xFFFF00u);
+  EXPECT_EQ(rig.Caption(kSonoMamaLink), "SonoMama F9");
+  EXPECT_TRUE(rig.Visible(kHajimeLink));
+  EXPECT_EQ(rig.TextColour(kHoldDownCount), 0xFFFF00u);
   rig.Seconds(10);
-  EXPECT_EQ(rig.Caption("Label15"), "4:45");
+  EXPECT_EQ(rig.Caption(kMatchClock), "4:45");
   EXPECT_EQ(rig.S().blue.yuko, 1);
 }
 
@@ -204,13 +204,13 @@ TEST(SonoMama, YoshiFromAStoppedClockStartsIt) {
   rig.M().SonoMamaYoshi();
   EXPECT_TRUE(rig.S().clockRunning);
   EXPECT_FALSE(rig.S().matchStarted);
-  EXPECT_EQ(rig.Caption("Label18"), "Hajime F5");
+  EXPECT_EQ(rig.Caption(kHajimeLink), "Hajime F5");
   EXPECT_FALSE(rig.S().holdDownTicking) << "no hold-down was active";
   rig.M().HajimeMatte();
   EXPECT_TRUE(rig.S().clockRunning);
-  EXPECT_EQ(rig.Caption("Label18"), "Matte F5");
+  EXPECT_EQ(rig.Caption(kHajimeLink), "Matte F5");
   rig.Seconds(2);
-  EXPECT_EQ(rig.Caption("Label15"), "4:58");
+  EXPECT_EQ(rig.Caption(kMatchClock), "4:58");
 }
 
 struct AdjustRow {
@@ -233,7 +233,7 @@ TEST(AdjustHoldDownSeconds, StepsTheCountWithinItsBounds) {
     rig.Ready();
     for (int i = 0; i < row.start; ++i) rig.M().AdjustHoldDownSeconds(MouseButton::Left, false);
     rig.M().AdjustHoldDownSeconds(row.button, row.shift);
-    EXPECT_EQ(rig.Caption("Label3"), row.shown)
+    EXPECT_EQ(rig.Caption(kHoldDownCount), row.shown)
         << row.start << " button " << static_cast<int>(row.button) << " shift " << row.shift;
     EXPECT_EQ(rig.S().holdDownIdle, std::string(row.shown) == "00");
   }
@@ -245,7 +245,7 @@ TEST(AdjustHoldDownSeconds, ACorrectionOverAnAwardSecondSkipsTheAward) {
   rig.Seconds(14);
   rig.M().AdjustHoldDownSeconds(MouseButton::Left, false);  // 15 by hand
   rig.Seconds(1);
-  EXPECT_EQ(rig.Caption("Label3"), "16");
+  EXPECT_EQ(rig.Caption(kHoldDownCount), "16");
   EXPECT_EQ(rig.S().blue.yuko, 0);
 }
 

@@ -34,18 +34,18 @@ TEST(ResetAll, CancelWithTheWarningOnlyHidesTheLastHoldDowns) {
   rig.Seconds(4);
   rig.M().OsaeKomiToketa();
   rig.M().AddScore(Side::Blue, CountKind::Yuko);
-  ASSERT_TRUE(rig.Visible("Label107"));
+  ASSERT_TRUE(rig.Visible(kBlueElements.lastHoldDown));
   const std::size_t lines = LogLines(rig).size();
   const auto history = rig.M().History();
   rig.settings.ResetWarning = true;
   rig.dialogs.answers = {Answer::Cancel};
   rig.M().ResetAll();
   EXPECT_EQ(rig.dialogs.confirmations, std::vector<std::string>{"Reset everything, are you sure?"});
-  EXPECT_FALSE(rig.Visible("Label107"));
+  EXPECT_FALSE(rig.Visible(kBlueElements.lastHoldDown));
   EXPECT_EQ(LogLines(rig).size(), lines);
   EXPECT_EQ(rig.S().blue.yuko, 1);
   EXPECT_TRUE(rig.S().clockRunning);
-  EXPECT_EQ(rig.Caption("Panel33"), "Tori");
+  EXPECT_EQ(rig.Caption(kBluePenaltyColumn), "Tori");
   EXPECT_EQ(rig.M().History(), history);
 }
 
@@ -61,19 +61,20 @@ TEST(ResetAll, MidMatchWithARunningHoldDownClearsEverything) {
   const int moves = rig.moves;
   rig.settings.ResetWarning = true;  // answered Yes
   rig.M().ResetAll();
-  EXPECT_EQ(rig.Caption("Label15"), "5:00");
-  EXPECT_EQ(rig.TextColour("Label15"), kYellow);
-  EXPECT_EQ(rig.TextColour("Label3"), kYellow);
-  EXPECT_EQ(rig.Caption("Label18"), "Hajime F5");
-  EXPECT_TRUE(rig.Visible("Label18"));
-  EXPECT_EQ(rig.Caption("Label3"), "00");
-  EXPECT_EQ(rig.Caption("Label69"), "Osae Komi F6");
-  EXPECT_EQ(rig.Caption("Label28"), "SonoMama F9");
-  EXPECT_FALSE(rig.Visible("Label77"));
-  for (const char* e : {"Panel33", "Panel35", "Panel76", "Panel75"}) EXPECT_EQ(rig.Caption(e), "");
+  EXPECT_EQ(rig.Caption(kMatchClock), "5:00");
+  EXPECT_EQ(rig.TextColour(kMatchClock), kYellow);
+  EXPECT_EQ(rig.TextColour(kHoldDownCount), kYellow);
+  EXPECT_EQ(rig.Caption(kHajimeLink), "Hajime F5");
+  EXPECT_TRUE(rig.Visible(kHajimeLink));
+  EXPECT_EQ(rig.Caption(kHoldDownCount), "00");
+  EXPECT_EQ(rig.Caption(kOsaeKomiLink), "Osae Komi F6");
+  EXPECT_EQ(rig.Caption(kSonoMamaLink), "SonoMama F9");
+  EXPECT_FALSE(rig.Visible(kGoldenScoreSign));
+  for (const char* e : {kBluePenaltyColumn, kWhitePenaltyColumn, kBlueToriSquare, kWhiteToriSquare})
+    EXPECT_EQ(rig.Caption(e), "");
   EXPECT_EQ(rig.M().RawCounts(), (std::array<int, 12>{}));
-  EXPECT_EQ(rig.Caption("Label8"), "0");
-  EXPECT_EQ(rig.Caption("Panel26"), "0");
+  EXPECT_EQ(rig.Caption(kWhiteElements.wazari), "0");
+  EXPECT_EQ(rig.Caption(kBlueElements.shido), "0");
   const MatchState& s = rig.S();
   EXPECT_FALSE(s.clockRunning || s.holdDownTicking || s.holdDownActive || s.matchStarted ||
                s.sonoMama || s.goldenScore);
@@ -93,8 +94,8 @@ TEST(ResetAll, MidMatchWithARunningHoldDownClearsEverything) {
   EXPECT_EQ(rig.banner.Text(), LastMatchBanner::kPrefix + lines.back());
   // Nothing ticks any more.
   rig.Seconds(5);
-  EXPECT_EQ(rig.Caption("Label15"), "5:00");
-  EXPECT_EQ(rig.Caption("Label3"), "00");
+  EXPECT_EQ(rig.Caption(kMatchClock), "5:00");
+  EXPECT_EQ(rig.Caption(kHoldDownCount), "00");
 }
 
 TEST(ResetAll, MovesTheQueuedPlayersOnlyWhenSoConfigured) {
@@ -115,8 +116,8 @@ TEST(ResetAll, ALogThatCannotBeWrittenEndsTheResetWithTheBoardUncleared) {
   const std::string banner = rig.banner.Text();
   EXPECT_THROW(rig.M().ResetAll(), Error);
   EXPECT_EQ(rig.S().blue.wazari, 1);
-  EXPECT_EQ(rig.Caption("Label12"), "1");
-  EXPECT_EQ(rig.Caption("Label15"), "4:57");
+  EXPECT_EQ(rig.Caption(kBlueElements.wazari), "1");
+  EXPECT_EQ(rig.Caption(kMatchClock), "4:57");
   EXPECT_TRUE(rig.S().clockRunning);
   EXPECT_EQ(rig.banner.Text(), banner);
 }
@@ -161,9 +162,9 @@ TEST(LogDuration, AfterGoldenScoreIsTheMatchPlusTheGoldenTimeUsed) {
   rig.M().SetDurationField(DurationField::GoldenMins, 5);  // bounces back to 1:00
   rig.M().HajimeMatte();
   rig.Seconds(120);
-  ASSERT_EQ(rig.Caption("Label15"), "0:00");
+  ASSERT_EQ(rig.Caption(kMatchClock), "0:00");
   rig.M().GoldenScoreToggle();
-  EXPECT_EQ(rig.Caption("Label15"), "1:00");
+  EXPECT_EQ(rig.Caption(kMatchClock), "1:00");
   EXPECT_EQ(rig.M().LogFacts().boutSeconds, 120);
   rig.M().HajimeMatte();
   rig.Seconds(20);
@@ -178,7 +179,7 @@ TEST(LogDuration, GoldenScoreLongerThanTheMatchIsNeverNegative) {
   rig.settings.MatchMins = 1;
   rig.Ready();
   rig.M().GoldenScoreToggle();
-  EXPECT_EQ(rig.Caption("Label15"), "3:00");
+  EXPECT_EQ(rig.Caption(kMatchClock), "3:00");
   rig.M().HajimeMatte();
   rig.Seconds(30);
   EXPECT_EQ(rig.M().LogFacts().boutSeconds, 90);
@@ -190,17 +191,17 @@ TEST(GoldenScore, OnWhileRunningStopsAndShowsTheGoldenTimeInYellow) {
   rig.M().QuickJumpBouts(4, 0);
   rig.M().HajimeMatte();
   rig.Seconds(4 * 60 - 72);
-  ASSERT_EQ(rig.Caption("Label15"), "1:12");
+  ASSERT_EQ(rig.Caption(kMatchClock), "1:12");
   rig.M().GoldenScoreToggle();
-  EXPECT_EQ(rig.Caption("Label15"), "2:00");
-  EXPECT_EQ(rig.TextColour("Label15"), kYellow);
-  EXPECT_TRUE(rig.Visible("Label77"));
-  EXPECT_EQ(rig.Caption("Label18"), "Hajime F5");
+  EXPECT_EQ(rig.Caption(kMatchClock), "2:00");
+  EXPECT_EQ(rig.TextColour(kMatchClock), kYellow);
+  EXPECT_TRUE(rig.Visible(kGoldenScoreSign));
+  EXPECT_EQ(rig.Caption(kHajimeLink), "Hajime F5");
   EXPECT_FALSE(rig.S().clockRunning);
   EXPECT_FALSE(rig.S().matchStarted);
   rig.M().HajimeMatte();
   rig.Seconds(3);
-  EXPECT_EQ(rig.Caption("Label15"), "1:57");
+  EXPECT_EQ(rig.Caption(kMatchClock), "1:57");
 }
 
 TEST(GoldenScore, OffWhileRunningResetsTheClockAndLeavesTheCaption) {
@@ -210,12 +211,12 @@ TEST(GoldenScore, OffWhileRunningResetsTheClockAndLeavesTheCaption) {
   rig.M().HajimeMatte();
   rig.Seconds(10);
   rig.M().GoldenScoreToggle();
-  EXPECT_FALSE(rig.Visible("Label77"));
-  EXPECT_EQ(rig.Caption("Label15"), "5:00");
+  EXPECT_FALSE(rig.Visible(kGoldenScoreSign));
+  EXPECT_EQ(rig.Caption(kMatchClock), "5:00");
   EXPECT_FALSE(rig.S().clockRunning);
-  EXPECT_EQ(rig.Caption("Label18"), "Matte F5");
+  EXPECT_EQ(rig.Caption(kHajimeLink), "Matte F5");
   rig.M().HajimeMatte();
-  EXPECT_EQ(rig.Caption("Label18"), "Hajime F5");
+  EXPECT_EQ(rig.Caption(kHajimeLink), "Hajime F5");
   EXPECT_FALSE(rig.S().clockRunning);
 }
 
@@ -229,7 +230,7 @@ TEST(GoldenScore, PresetRestartsAGoldenScoreThatIsOn) {
   rig.Seconds(40);
   rig.M().GoldenScorePreset(1);
   EXPECT_TRUE(rig.S().goldenScore);
-  EXPECT_EQ(rig.Caption("Label15"), "2:30");
+  EXPECT_EQ(rig.Caption(kMatchClock), "2:30");
   EXPECT_EQ(rig.settings.goldenMins, 2);
   EXPECT_EQ(rig.settings.goldenSecs, 30);
 }
@@ -241,7 +242,7 @@ TEST(GoldenScore, PresetLeavesAGoldenScoreThatIsOffOff) {
   rig.Seconds(7);
   rig.M().GoldenScorePreset(3);
   EXPECT_FALSE(rig.S().goldenScore);
-  EXPECT_EQ(rig.Caption("Label15"), "5:00");
+  EXPECT_EQ(rig.Caption(kMatchClock), "5:00");
 }
 
 TEST(QuickJump, BeforeHajimeSetsTheClockAndTheGoldenFieldsAtOnce) {
@@ -249,12 +250,12 @@ TEST(QuickJump, BeforeHajimeSetsTheClockAndTheGoldenFieldsAtOnce) {
   rig.Ready();
   const int applies = rig.applies;
   rig.M().QuickJumpBouts(3, 0);
-  EXPECT_EQ(rig.Caption("Label15"), "3:00");
+  EXPECT_EQ(rig.Caption(kMatchClock), "3:00");
   EXPECT_EQ(rig.settings.goldenMins, 1);
   EXPECT_EQ(rig.settings.goldenSecs, 30);
   EXPECT_EQ(rig.applies, applies + 1);
   rig.M().QuickJumpBouts(1, 30);
-  EXPECT_EQ(rig.Caption("Label15"), "1:30");
+  EXPECT_EQ(rig.Caption(kMatchClock), "1:30");
   EXPECT_EQ(rig.settings.goldenMins, 1);
   EXPECT_EQ(rig.settings.goldenSecs, 0);
 }
@@ -265,9 +266,9 @@ TEST(QuickJump, MidMatchLeavesTheClockUntilTheNextReset) {
   rig.M().HajimeMatte();
   rig.Seconds(10);
   rig.M().QuickJumpBouts(3, 0);
-  EXPECT_EQ(rig.Caption("Label15"), "4:50");
+  EXPECT_EQ(rig.Caption(kMatchClock), "4:50");
   rig.M().ResetAll();
-  EXPECT_EQ(rig.Caption("Label15"), "3:00");
+  EXPECT_EQ(rig.Caption(kMatchClock), "3:00");
 }
 
 TEST(QuickJump, DuringGoldenScoreBeforeItsHajimeShowsTheNewMatchLength) {
@@ -275,8 +276,8 @@ TEST(QuickJump, DuringGoldenScoreBeforeItsHajimeShowsTheNewMatchLength) {
   rig.Ready();
   rig.M().GoldenScoreToggle();
   rig.M().QuickJumpBouts(2, 0);
-  EXPECT_EQ(rig.Caption("Label15"), "2:00");
-  EXPECT_TRUE(rig.Visible("Label77"));
+  EXPECT_EQ(rig.Caption(kMatchClock), "2:00");
+  EXPECT_TRUE(rig.Visible(kGoldenScoreSign));
   EXPECT_TRUE(rig.S().goldenScore);
 }
 

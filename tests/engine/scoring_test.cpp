@@ -17,25 +17,26 @@ void SetCounts(EngineRig& rig, const std::array<int, 12>& counts) {
 TEST(BoardPainting, ZeroBoardDimsIpponAndWazariAndShowsClearMarks) {
   EngineRig rig;
   rig.Ready();
-  for (const char* digit : {"Label11", "Label12", "Label13", "Label7", "Label8", "Label9"}) {
+  for (const char* digit : {kBlueElements.ippon, kBlueElements.wazari, kBlueElements.yuko,
+                            kWhiteElements.ippon, kWhiteElements.wazari, kWhiteElements.yuko}) {
     EXPECT_EQ(rig.Caption(digit), "0") << digit;
   }
-  EXPECT_EQ(rig.TextColour("Label11"), kP.blueDim);
-  EXPECT_EQ(rig.TextColour("Label12"), kP.blueDim);
-  EXPECT_EQ(rig.TextColour("Label13"), kP.blueLit);
-  EXPECT_EQ(rig.TextColour("Label7"), kP.whiteDim);
-  EXPECT_EQ(rig.TextColour("Label8"), kP.whiteDim);
-  EXPECT_EQ(rig.TextColour("Label9"), kP.whiteLit);
-  EXPECT_EQ(rig.Caption("Panel26"), "0");
-  EXPECT_EQ(rig.Background("Panel26"), kP.blueShidoNormal);
-  EXPECT_EQ(rig.Caption("Panel27"), "0");
-  EXPECT_EQ(rig.Background("Panel27"), kP.whiteShidoNormal);
-  EXPECT_EQ(rig.Caption("Panel24"), "L");
-  EXPECT_EQ(rig.Background("Panel24"), kP.bluePenaltyOff);
-  EXPECT_EQ(rig.Caption("Panel37"), "H");
-  EXPECT_EQ(rig.Background("Panel37"), kP.bluePenaltyOff);
-  EXPECT_EQ(rig.Caption("Panel25"), "L");
-  EXPECT_EQ(rig.Background("Panel38"), kP.whitePenaltyOff);
+  EXPECT_EQ(rig.TextColour(kBlueElements.ippon), kP.blueDim);
+  EXPECT_EQ(rig.TextColour(kBlueElements.wazari), kP.blueDim);
+  EXPECT_EQ(rig.TextColour(kBlueElements.yuko), kP.blueLit);
+  EXPECT_EQ(rig.TextColour(kWhiteElements.ippon), kP.whiteDim);
+  EXPECT_EQ(rig.TextColour(kWhiteElements.wazari), kP.whiteDim);
+  EXPECT_EQ(rig.TextColour(kWhiteElements.yuko), kP.whiteLit);
+  EXPECT_EQ(rig.Caption(kBlueElements.shido), "0");
+  EXPECT_EQ(rig.Background(kBlueElements.shido), kP.blueShidoNormal);
+  EXPECT_EQ(rig.Caption(kWhiteElements.shido), "0");
+  EXPECT_EQ(rig.Background(kWhiteElements.shido), kP.whiteShidoNormal);
+  EXPECT_EQ(rig.Caption(kBlueElements.legGrab), "L");
+  EXPECT_EQ(rig.Background(kBlueElements.legGrab), kP.bluePenaltyOff);
+  EXPECT_EQ(rig.Caption(kBlueElements.hansoku), "H");
+  EXPECT_EQ(rig.Background(kBlueElements.hansoku), kP.bluePenaltyOff);
+  EXPECT_EQ(rig.Caption(kWhiteElements.legGrab), "L");
+  EXPECT_EQ(rig.Background(kWhiteElements.hansoku), kP.whitePenaltyOff);
 }
 
 // White's penalties as the board shows them, with Blue's digits they give.
@@ -69,15 +70,15 @@ TEST(BoardPainting, WhitesPenaltyPanelsAndWhatTheyScoreForBlue) {
     EngineRig rig;
     rig.Ready();
     SetCounts(rig, {0, 0, 1, 0, 0, 0, 0, 0, 0, row.shido, row.legs, row.hansoku});
-    EXPECT_EQ(rig.Caption("Panel27"), row.card);
-    EXPECT_EQ(rig.Background("Panel27"), row.cardColour);
-    EXPECT_EQ(rig.Caption("Panel25"), row.legMarker);
-    EXPECT_EQ(rig.Background("Panel25"), row.legColour);
-    EXPECT_EQ(rig.Caption("Panel38"), "H");
-    EXPECT_EQ(rig.Background("Panel38"), row.hansokuColour);
-    EXPECT_EQ(rig.Caption("Label11"), row.blueIppon);
-    EXPECT_EQ(rig.Caption("Label12"), row.blueWazari);
-    EXPECT_EQ(rig.Caption("Label13"), row.blueYuko);
+    EXPECT_EQ(rig.Caption(kWhiteElements.shido), row.card);
+    EXPECT_EQ(rig.Background(kWhiteElements.shido), row.cardColour);
+    EXPECT_EQ(rig.Caption(kWhiteElements.legGrab), row.legMarker);
+    EXPECT_EQ(rig.Background(kWhiteElements.legGrab), row.legColour);
+    EXPECT_EQ(rig.Caption(kWhiteElements.hansoku), "H");
+    EXPECT_EQ(rig.Background(kWhiteElements.hansoku), row.hansokuColour);
+    EXPECT_EQ(rig.Caption(kBlueElements.ippon), row.blueIppon);
+    EXPECT_EQ(rig.Caption(kBlueElements.wazari), row.blueWazari);
+    EXPECT_EQ(rig.Caption(kBlueElements.yuko), row.blueYuko);
   }
 }
 
@@ -85,14 +86,14 @@ TEST(BoardPainting, DigitsLightWithIpponOrTheirOwnValue) {
   EngineRig rig;
   rig.Ready();
   rig.M().AddScore(Side::White, CountKind::Wazari);
-  EXPECT_EQ(rig.TextColour("Label8"), kP.whiteLit);
-  EXPECT_EQ(rig.TextColour("Label7"), kP.whiteDim);
+  EXPECT_EQ(rig.TextColour(kWhiteElements.wazari), kP.whiteLit);
+  EXPECT_EQ(rig.TextColour(kWhiteElements.ippon), kP.whiteDim);
   rig.M().AddScore(Side::White, CountKind::Wazari);
   // Two wazari: one ippon and a zero wazari that stands lit beside it.
-  EXPECT_EQ(rig.Caption("Label7"), "1");
-  EXPECT_EQ(rig.Caption("Label8"), "0");
-  EXPECT_EQ(rig.TextColour("Label7"), kP.whiteLit);
-  EXPECT_EQ(rig.TextColour("Label8"), kP.whiteLit);
+  EXPECT_EQ(rig.Caption(kWhiteElements.ippon), "1");
+  EXPECT_EQ(rig.Caption(kWhiteElements.wazari), "0");
+  EXPECT_EQ(rig.TextColour(kWhiteElements.ippon), kP.whiteLit);
+  EXPECT_EQ(rig.TextColour(kWhiteElements.wazari), kP.whiteLit);
 }
 
 TEST(BoardPainting, RedSchemeUsesItsOwnSlots) {
@@ -100,26 +101,26 @@ TEST(BoardPainting, RedSchemeUsesItsOwnSlots) {
   rig.M().SetPalette(PaletteForScheme(kSchemeRed));
   rig.Ready();
   SetCounts(rig, {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0});
-  EXPECT_EQ(rig.Background("Panel26"), 0xAA0000u);
-  EXPECT_EQ(rig.Background("Panel37"), 0xFFBB00u);
-  EXPECT_EQ(rig.TextColour("Label12"), 0xDD0000u);
+  EXPECT_EQ(rig.Background(kBlueElements.shido), 0xAA0000u);
+  EXPECT_EQ(rig.Background(kBlueElements.hansoku), 0xFFBB00u);
+  EXPECT_EQ(rig.TextColour(kBlueElements.wazari), 0xDD0000u);
 }
 
 TEST(BoardPainting, TwoDigitYukoIsDrawnAtHalfSizeAndLowered) {
   EngineRig rig;
   rig.Ready();
-  const int size = rig.board.FontSize("Label11");
-  const int top = rig.board.Top("Label11");
+  const int size = rig.board.FontSize(kBlueElements.ippon);
+  const int top = rig.board.Top(kBlueElements.ippon);
   SetCounts(rig, {0, 0, 12, 0, 0, 0, 0, 0, 9, 0, 0, 0});
-  EXPECT_EQ(rig.Caption("Label13"), "12");
-  EXPECT_EQ(rig.board.FontSize("Label13"), size / 2);
-  EXPECT_EQ(rig.board.Top("Label13"), top + rig.board.Height("Label13") / 2);
-  EXPECT_EQ(rig.board.FontSize("Label9"), size);
+  EXPECT_EQ(rig.Caption(kBlueElements.yuko), "12");
+  EXPECT_EQ(rig.board.FontSize(kBlueElements.yuko), size / 2);
+  EXPECT_EQ(rig.board.Top(kBlueElements.yuko), top + rig.board.Height(kBlueElements.yuko) / 2);
+  EXPECT_EQ(rig.board.FontSize(kWhiteElements.yuko), size);
   rig.M().AddScore(Side::White, CountKind::Yuko);
-  EXPECT_EQ(rig.board.FontSize("Label9"), size / 2);
+  EXPECT_EQ(rig.board.FontSize(kWhiteElements.yuko), size / 2);
   SetCounts(rig, {0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-  EXPECT_EQ(rig.board.FontSize("Label13"), size);
-  EXPECT_EQ(rig.board.Top("Label13"), top);
+  EXPECT_EQ(rig.board.FontSize(kBlueElements.yuko), size);
+  EXPECT_EQ(rig.board.Top(kBlueElements.yuko), top);
 }
 
 TEST(ScoreEntry, TwoBlueWazariShowOneIpponAndStopTheClock) {
@@ -129,8 +130,8 @@ TEST(ScoreEntry, TwoBlueWazariShowOneIpponAndStopTheClock) {
   rig.M().AddScore(Side::Blue, CountKind::Wazari);
   rig.M().AddScore(Side::Blue, CountKind::Wazari);
   EXPECT_EQ(rig.S().blue.wazari, 2);
-  EXPECT_EQ(rig.Caption("Label11"), "1");
-  EXPECT_EQ(rig.Caption("Label12"), "0");
+  EXPECT_EQ(rig.Caption(kBlueElements.ippon), "1");
+  EXPECT_EQ(rig.Caption(kBlueElements.wazari), "0");
   rig.Seconds(1);
   EXPECT_FALSE(rig.S().clockRunning);
   EXPECT_EQ(rig.Buzzes(), 1);
@@ -141,11 +142,11 @@ TEST(ScoreEntry, ThreeWhiteShidoGiveBlueAWazariInsteadOfTheYuko) {
   rig.Ready();
   rig.M().AddPenalty(Side::White, CountKind::Shido);
   rig.M().AddPenalty(Side::White, CountKind::Shido);
-  EXPECT_EQ(rig.Caption("Label13"), "1");
+  EXPECT_EQ(rig.Caption(kBlueElements.yuko), "1");
   rig.M().AddPenalty(Side::White, CountKind::Shido);
-  EXPECT_EQ(rig.Caption("Panel27"), "3");
-  EXPECT_EQ(rig.Caption("Label12"), "1");
-  EXPECT_EQ(rig.Caption("Label13"), "0");
+  EXPECT_EQ(rig.Caption(kWhiteElements.shido), "3");
+  EXPECT_EQ(rig.Caption(kBlueElements.wazari), "1");
+  EXPECT_EQ(rig.Caption(kBlueElements.yuko), "0");
 }
 
 TEST(ScoreEntry, TwoBlueLegGrabsScoreIpponForWhiteButTheClockRunsUntilTheThird) {
@@ -154,9 +155,9 @@ TEST(ScoreEntry, TwoBlueLegGrabsScoreIpponForWhiteButTheClockRunsUntilTheThird) 
   rig.M().HajimeMatte();
   rig.M().AddPenalty(Side::Blue, CountKind::LegGrabs);
   rig.M().AddPenalty(Side::Blue, CountKind::LegGrabs);
-  EXPECT_EQ(rig.Caption("Panel24"), "2L");
-  EXPECT_EQ(rig.Background("Panel37"), kP.bluePenaltyOn);
-  EXPECT_EQ(rig.Caption("Label7"), "1");
+  EXPECT_EQ(rig.Caption(kBlueElements.legGrab), "2L");
+  EXPECT_EQ(rig.Background(kBlueElements.hansoku), kP.bluePenaltyOn);
+  EXPECT_EQ(rig.Caption(kWhiteElements.ippon), "1");
   rig.Seconds(2);
   EXPECT_TRUE(rig.S().clockRunning);
   rig.M().AddPenalty(Side::Blue, CountKind::LegGrabs);
@@ -171,8 +172,8 @@ TEST(ScoreEntry, CountsRiseWhateverTheClockDoes) {
   rig.M().AddScore(Side::Blue, CountKind::Ippon);
   for (int i = 0; i < 11; ++i) rig.M().AddScore(Side::White, CountKind::Yuko);
   EXPECT_EQ(rig.S().blue.ippon, 2);
-  EXPECT_EQ(rig.Caption("Label11"), "1");
-  EXPECT_EQ(rig.Caption("Label9"), "11");
+  EXPECT_EQ(rig.Caption(kBlueElements.ippon), "1");
+  EXPECT_EQ(rig.Caption(kWhiteElements.yuko), "11");
 }
 
 TEST(Tori, SetShowsToriAndTOnOneSideAndClearEmptiesBoth) {
@@ -180,19 +181,20 @@ TEST(Tori, SetShowsToriAndTOnOneSideAndClearEmptiesBoth) {
   rig.Ready();
   rig.M().SetTori(Side::Blue);
   EXPECT_EQ(rig.S().tori, Tori::Blue);
-  EXPECT_EQ(rig.Caption("Panel33"), "Tori");
-  EXPECT_EQ(rig.Caption("Panel76"), "T");
-  EXPECT_EQ(rig.Caption("Panel35"), "");
-  EXPECT_EQ(rig.Caption("Panel75"), "");
+  EXPECT_EQ(rig.Caption(kBluePenaltyColumn), "Tori");
+  EXPECT_EQ(rig.Caption(kBlueToriSquare), "T");
+  EXPECT_EQ(rig.Caption(kWhitePenaltyColumn), "");
+  EXPECT_EQ(rig.Caption(kWhiteToriSquare), "");
   rig.M().SetTori(Side::White);
   EXPECT_EQ(rig.S().tori, Tori::White);
-  EXPECT_EQ(rig.Caption("Panel33"), "");
-  EXPECT_EQ(rig.Caption("Panel76"), "");
-  EXPECT_EQ(rig.Caption("Panel35"), "Tori");
-  EXPECT_EQ(rig.Caption("Panel75"), "T");
+  EXPECT_EQ(rig.Caption(kBluePenaltyColumn), "");
+  EXPECT_EQ(rig.Caption(kBlueToriSquare), "");
+  EXPECT_EQ(rig.Caption(kWhitePenaltyColumn), "Tori");
+  EXPECT_EQ(rig.Caption(kWhiteToriSquare), "T");
   rig.M().ClearTori();
   EXPECT_EQ(rig.S().tori, Tori::None);
-  for (const char* e : {"Panel33", "Panel35", "Panel76", "Panel75"}) EXPECT_EQ(rig.Caption(e), "");
+  for (const char* e : {kBluePenaltyColumn, kWhitePenaltyColumn, kBlueToriSquare, kWhiteToriSquare})
+    EXPECT_EQ(rig.Caption(e), "");
 }
 
 }  // namespace

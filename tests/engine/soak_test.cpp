@@ -169,27 +169,29 @@ class Soak {
 
     const bool kosen = rig_.settings.MONsterKosenRules;
     CheckSide(DeriveShownScores(s.blue, s.white, kosen),
-              {"Label11", "Label12", "Label13", "Panel26", "Panel24"});
+              {kBlueElements.ippon, kBlueElements.wazari, kBlueElements.yuko, kBlueElements.shido,
+               kBlueElements.legGrab});
     CheckSide(DeriveShownScores(s.white, s.blue, kosen),
-              {"Label7", "Label8", "Label9", "Panel27", "Panel25"});
+              {kWhiteElements.ippon, kWhiteElements.wazari, kWhiteElements.yuko,
+               kWhiteElements.shido, kWhiteElements.legGrab});
 
     ASSERT_GE(s.clockSeconds, 0);
-    EXPECT_EQ(rig_.Caption("Label15"), SecondsToClockText(s.clockSeconds));
-    EXPECT_EQ(rig_.TextColour("Label3"), rig_.TextColour("Label15"));
+    EXPECT_EQ(rig_.Caption(kMatchClock), SecondsToClockText(s.clockSeconds));
+    EXPECT_EQ(rig_.TextColour(kHoldDownCount), rig_.TextColour(kMatchClock));
     ASSERT_GE(s.holdDownSeconds, 0);
     ASSERT_LE(s.holdDownSeconds, 99);
     if (s.holdDownIdle) {
-      EXPECT_EQ(rig_.Caption("Label3"), "00");
+      EXPECT_EQ(rig_.Caption(kHoldDownCount), "00");
       EXPECT_EQ(s.holdDownSeconds, 0);
     } else {
-      EXPECT_EQ(rig_.Caption("Label3"), std::to_string(s.holdDownSeconds));
+      EXPECT_EQ(rig_.Caption(kHoldDownCount), std::to_string(s.holdDownSeconds));
     }
     if (s.holdDownTicking) {
       EXPECT_TRUE(s.holdDownActive);
     }
-    EXPECT_EQ(rig_.Caption("Label69"), s.holdDownActive ? "Toketa F6   " : "Osae Komi F6");
-    EXPECT_EQ(rig_.Caption("Label28"), s.sonoMama ? "Yoshi F9   " : "SonoMama F9");
-    EXPECT_EQ(rig_.Visible("Label77"), s.goldenScore);
+    EXPECT_EQ(rig_.Caption(kOsaeKomiLink), s.holdDownActive ? "Toketa F6   " : "Osae Komi F6");
+    EXPECT_EQ(rig_.Caption(kSonoMamaLink), s.sonoMama ? "Yoshi F9   " : "SonoMama F9");
+    EXPECT_EQ(rig_.Visible(kGoldenScoreSign), s.goldenScore);
     CheckTori(s.tori);
 
     ASSERT_FALSE(rig_.M().History().empty());
@@ -217,8 +219,8 @@ class Soak {
   }
 
   void CheckTori(Tori tori) {
-    const std::string b = rig_.Caption("Panel33"), bs = rig_.Caption("Panel76");
-    const std::string w = rig_.Caption("Panel35"), ws = rig_.Caption("Panel75");
+    const std::string b = rig_.Caption(kBluePenaltyColumn), bs = rig_.Caption(kBlueToriSquare);
+    const std::string w = rig_.Caption(kWhitePenaltyColumn), ws = rig_.Caption(kWhiteToriSquare);
     if (tori == Tori::Blue) {
       EXPECT_EQ(b + bs + "|" + w + ws, "ToriT|");
     } else if (tori == Tori::White) {

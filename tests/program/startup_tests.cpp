@@ -184,8 +184,9 @@ TEST_F(StartupTest, LayoutTimerLaysOutTheBoardInTheClockBackground) {
   program.SetClockBackground(75);
   view_.FireLayoutTimer(program);
   EXPECT_EQ(program.MainBoard().at("Panel3").background, 0x004B00u);
-  // The banner takes 26 of the 720 pixels; the clock panel is 694 / 3.6.
-  EXPECT_EQ(program.MainBoard().Height("Panel3"), 193);
+  // The banner, 26 pixels on the design board of 650, grows to 29 of the 720
+  // pixels; the clock panel is 691 / 3.6.
+  EXPECT_EQ(program.MainBoard().Height("Panel3"), 192);
 }
 
 }  // namespace
