@@ -11,7 +11,6 @@
 #include "settings/config_file.h"
 #include "util/errors.h"
 #include "util/text.h"
-#include "util/text_file.h"
 
 namespace tk {
 
@@ -60,9 +59,9 @@ Program::Program(ProgramPorts ports, std::string executablePath, std::vector<std
       helperMode_(!arguments.empty() && arguments.front() == "h") {
   mainBoard_ = std::make_unique<BoardModel>(MainBoardCatalogue(), ports_.measure);
   publicBoard_ = std::make_unique<BoardModel>(PublicBoardCatalogue(), ports_.measure);
-  log_ = std::make_unique<TournamentLog>(programFolder_, ports_.clock);
+  log_ = std::make_unique<TournamentLog>(programFolder_, ports_.clock, ports_.files);
   banner_ = std::make_unique<LastMatchBanner>(*mainBoard_);
-  buzzer_ = std::make_unique<Buzzer>(settings_, ports_.sound, programFolder_);
+  buzzer_ = std::make_unique<Buzzer>(settings_, ports_.sound, ports_.files, programFolder_);
   match_ = std::make_unique<Match>(MatchServices{*mainBoard_, settings_, ports_.clock,
                                                  ports_.dialogs, *buzzer_, *log_, *banner_},
                                    helperMode_);
@@ -113,12 +112,12 @@ void Program::OnShow() {
   // The match length goes through the duration rule, which resets the clock
   // and derives the golden-score length only when the value really changes.
   StartupStep([this] {
-    ReadConfig(
-        SettingsFilePath(), programFolder_, settings_, [this](int Settings::*field, int value) {
-          match_->SetDurationField(
-              field == &Settings::MatchMins ? DurationField::MatchMins : DurationField::MatchSecs,
-              value);
-        });
+    ReadConfig(ports_.files, SettingsFilePath(), programFolder_, settings_,
+               [this](int Settings::*field, int value) {
+                 match_->SetDurationField(field == &Settings::MatchMins ? DurationField::MatchMins
+                                                                        : DurationField::MatchSecs,
+                                          value);
+               });
   });
   view.SettingsChanged();
   StartupStep([this] { ApplySettings(); });
@@ -155,7 +154,7 @@ void Program::MainWindowResized() {
 }
 
 void Program::Closing() {
-  WriteConfig(SettingsFilePath(), settings_);
+  WriteConfig(ports_.files, SettingsFilePath(), settings_);
   if (helperMode_) {
     // The helper's last word to the scoreboard: no pair queued any more.
     mainBoard_->SetCaption("Label14", "Next Player");
@@ -246,7 +245,9 @@ void Program::OpenSettings() {
 
 void Program::ShowHelp() {
   const std::string path = programFolder_ + "readme.txt";
-  if (FileExists(path)) ports_.view.SetHelpText(JoinLines(ReadTextLines(path)));
+  if (ports_.files.Exists(path)) {
+    ports_.view.SetHelpText(JoinLines(ReadTextLines(ports_.files, path)));
+  }
   ports_.view.ShowPage(Page::Help);
 }
 
@@ -261,11 +262,11 @@ void Program::HelpOk() {
 
 void Program::ViewTodaysLog() {
   const std::string path = log_->TodaysFileName();
-  if (!FileExists(path)) {
+  if (!ports_.files.Exists(path)) {
     ports_.view.SetLogPage("file not found", "");
     return;
   }
-  ports_.view.SetLogPage(path, JoinLines(ReadTextLines(path)));
+  ports_.view.SetLogPage(path, JoinLines(ReadTextLines(ports_.files, path)));
   ports_.view.ShowPage(Page::Log);
 }
 

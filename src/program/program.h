@@ -16,6 +16,7 @@
 #include "media/buzzer.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/screens.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
@@ -71,6 +72,7 @@ struct ProgramPorts {
   Sound& sound;
   const Screens& screens;
   Shell& shell;
+  Files& files;
   ProgramView& view;
 };
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "util/text.h"
-#include "util/text_file.h"
 
 namespace tk {
 namespace {
@@ -28,8 +27,8 @@ std::string Scores(const BoardModel& board, const SideDigits& digits, int penalt
 
 }  // namespace
 
-TournamentLog::TournamentLog(std::string programFolder, const Clock& clock)
-    : folder_(std::move(programFolder)), clock_(clock) {}
+TournamentLog::TournamentLog(std::string programFolder, const Clock& clock, Files& files)
+    : folder_(std::move(programFolder)), clock_(clock), files_(files) {}
 
 const std::string& TournamentLog::HeaderLine() {
   static const std::string line =
@@ -65,10 +64,10 @@ std::string TournamentLog::WriteLogLine(const BoardModel& board, const LogLineFa
   const LocalDateTime now = clock_.Now();
   const std::string path = FileName(now);
   std::vector<std::string> lines;
-  if (!FileExists(path)) lines = {HeaderLine(), HeaderRule()};
+  if (!files_.Exists(path)) lines = {HeaderLine(), HeaderRule()};
   std::string line = BuildLine(now, board, facts);
   lines.push_back(line);
-  AppendTextLines(path, lines);
+  AppendTextLines(files_, path, lines);
   return line;
 }
 

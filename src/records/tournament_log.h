@@ -7,20 +7,21 @@
 
 #include "board/board_model.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 
 namespace tk {
 
 // What the board cannot tell the log line by itself.
 struct LogLineFacts {
-  int boutSeconds = 0;        // the bout length to write, 0 or more
-  int bluePenaltyTotal = 0;   // raw shido + leg grabs
+  int boutSeconds = 0;       // the bout length to write, 0 or more
+  int bluePenaltyTotal = 0;  // raw shido + leg grabs
   int whitePenaltyTotal = 0;
 };
 
 class TournamentLog {
  public:
   // `programFolder` with or without a trailing separator.
-  TournamentLog(std::string programFolder, const Clock& clock);
+  TournamentLog(std::string programFolder, const Clock& clock, Files& files);
 
   // The two lines a new log opens with: "The log file is appended to ..."
   // (137 characters) and a row of as many hyphens.
@@ -43,6 +44,7 @@ class TournamentLog {
  private:
   std::string folder_;
   const Clock& clock_;
+  Files& files_;
 };
 
 }  // namespace tk

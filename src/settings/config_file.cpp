@@ -4,7 +4,6 @@
 #include <type_traits>
 
 #include "util/text.h"
-#include "util/text_file.h"
 
 namespace tk {
 namespace {
@@ -59,8 +58,8 @@ void ReadLine(const std::string& line, Settings& settings,
   }
 }
 
-void FallBackIfMissing(std::string& path, const std::string& fallback) {
-  if (!FileExists(path)) path = fallback;
+void FallBackIfMissing(const Files& files, std::string& path, const std::string& fallback) {
+  if (!files.Exists(path)) path = fallback;
 }
 
 std::string ValueText(const SettingDecl& decl, const Settings& settings) {
@@ -89,18 +88,18 @@ std::string SettingsFilePath(const std::string& executablePath) {
   return (hasExtension ? executablePath.substr(0, dot) : executablePath) + ".ini";
 }
 
-void ReadConfig(const std::string& path, const std::string& programFolder, Settings& settings,
-                const StoreMatchLength& storeMatchLength) {
+void ReadConfig(const Files& files, const std::string& path, const std::string& programFolder,
+                Settings& settings, const StoreMatchLength& storeMatchLength) {
   settings.LastPlayerListUsed = kNoFile;
   settings.LastPoolsListUsed = kNoFile;
-  if (FileExists(path)) {
-    for (const std::string& line : ReadTextLines(path)) {
+  if (files.Exists(path)) {
+    for (const std::string& line : ReadTextLines(files, path)) {
       ReadLine(line, settings, storeMatchLength);
     }
   }
   const std::string folder = WithTrailingBackslash(programFolder);
-  FallBackIfMissing(settings.LastPoolsListUsed, folder + "sample_divisions.txt");
-  FallBackIfMissing(settings.LastPlayerListUsed, folder + "players.txt");
+  FallBackIfMissing(files, settings.LastPoolsListUsed, folder + "sample_divisions.txt");
+  FallBackIfMissing(files, settings.LastPlayerListUsed, folder + "players.txt");
   settings.ResetLinkvisible = true;
 }
 
@@ -112,8 +111,8 @@ std::vector<std::string> ConfigLines(const Settings& settings) {
   return lines;
 }
 
-void WriteConfig(const std::string& path, const Settings& settings) {
-  WriteTextFileAtomic(path, ConfigLines(settings));
+void WriteConfig(Files& files, const std::string& path, const Settings& settings) {
+  WriteTextLines(files, path, ConfigLines(settings));
 }
 
 }  // namespace tk

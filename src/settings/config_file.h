@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "settings/settings.h"
 
 namespace tk {
@@ -28,15 +29,15 @@ std::string SettingsFilePath(const std::string& executablePath);
 // A whole number that does not convert throws ConversionError: the lines
 // before it stay stored, and neither the fall-backs nor the forcing happen.
 // With an empty `storeMatchLength` the match length is stored directly.
-void ReadConfig(const std::string& path, const std::string& programFolder, Settings& settings,
-                const StoreMatchLength& storeMatchLength = {});
+void ReadConfig(const Files& files, const std::string& path, const std::string& programFolder,
+                Settings& settings, const StoreMatchLength& storeMatchLength = {});
 
 // The 21 lines of the settings file, in file order, without line ends.
 std::vector<std::string> ConfigLines(const Settings& settings);
 
 // Replaces the file at `path` with ConfigLines, each ended by CR LF. The old
 // file is replaced in one step: on failure it stays as it was and
-// FileError "Cannot create file <path>" is thrown.
-void WriteConfig(const std::string& path, const Settings& settings);
+// FileError "Cannot create file <path>: <reason>" is thrown.
+void WriteConfig(Files& files, const std::string& path, const Settings& settings);
 
 }  // namespace tk

@@ -74,7 +74,7 @@ TFormjudo::TFormjudo(FormjudoOptions options)
       sound_(options.sound ? *options.sound : *qtSound_),
       screens_(options.screens ? *options.screens : qtScreens_) {
   program_ = std::make_unique<Program>(
-      ProgramPorts{measure_, clock_, dialogs_, sound_, screens_, shell_, *this},
+      ProgramPorts{measure_, clock_, dialogs_, sound_, screens_, shell_, files_, *this},
       std::move(options.executablePath), std::move(options.arguments));
 
   setFont(ToQFont(Font{"MS Sans Serif", 8}));

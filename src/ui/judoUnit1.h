@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/disk_files.h"
 #include "program/program.h"
 #include "ui/guard.h"
 #include "ui/qtPorts.h"
@@ -114,6 +115,7 @@ class TFormjudo : public QMainWindow, public ProgramView, public EventRunner {
   QtDialogs qtDialogs_;
   QtScreens qtScreens_;
   QtShell shell_;
+  DiskFiles files_;
   std::unique_ptr<QtSound> qtSound_;
   Dialogs& dialogs_;
   Sound& sound_;

@@ -1,6 +1,5 @@
 // Start-up in both modes, start-up failures, the layout timer and closing.
 #include <algorithm>
-#include <filesystem>
 
 #include "board/palette.h"
 #include "program/program_rig.h"
@@ -104,16 +103,18 @@ TEST_F(StartupTest, BadNumberInTheSettingsIsShownAndStartUpCompletes) {
 
 TEST_F(StartupTest, FailedStartUpResetIsShownAndTheWarningIsRestored) {
   WriteFile("tavelkorn.ini", "ResetWarning = 1\r\n");
-  // A folder where today's log should be: the log cannot be written.
-  std::filesystem::create_directory(TodaysLog());
+  // Files are read but not written: today's log cannot be created.
+  files_.failure = DiskFailure::ReadOnlyFolder;
   Program& program = Start({"h"});
 
   ASSERT_EQ(dialogs_.messages.size(), 1u);
+  EXPECT_EQ(dialogs_.messages[0], "Cannot open file " + TodaysLog() + ": Permission denied");
   EXPECT_TRUE(program.GetSettings().ResetWarning);
   // The steps after the reset still ran.
   EXPECT_TRUE(view_.layoutTimerRunning);
   EXPECT_TRUE(view_.scoreboardSettingsHidden);
   EXPECT_EQ(view_.page, Page::Settings);
+  files_.failure = DiskFailure::None;
   program.Closing();
   const std::vector<std::string> lines = Lines(SettingsFile());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "ResetWarning = 1"), lines.end());

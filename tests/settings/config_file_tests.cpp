@@ -1,20 +1,22 @@
 #include "settings/config_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "platform/disk_files.h"
+#include "support/fake_files.h"
 #include "support/temp_folder.h"
 #include "util/errors.h"
 
 namespace tk {
 namespace {
 
+using test::FileErrorOf;
+using test::FileSizeLimit;
 using test::ReadFileBytes;
 using test::TempFolder;
 using test::WriteFileBytes;
@@ -43,7 +45,7 @@ class ConfigFileTest : public ::testing::Test {
 
   void Read(const std::vector<std::string>& lines, const StoreMatchLength& store = {}) {
     WriteFileBytes(IniPath(), CrLf(lines));
-    ReadConfig(IniPath(), Folder(), settings_, store);
+    ReadConfig(disk_, IniPath(), Folder(), settings_, store);
   }
   std::string MakeFile(const std::string& name) {
     WriteFileBytes(folder_ / name, "x\r\n");
@@ -51,6 +53,7 @@ class ConfigFileTest : public ::testing::Test {
   }
 
   TempFolder folder_;
+  DiskFiles disk_;
   Settings settings_;
 };
 
@@ -69,7 +72,7 @@ TEST(SettingsFilePath, ReplacesOrAppendsTheExtensionOfTheExecutableName) {
 
 TEST_F(ConfigFileTest, HandEditedFileIsReadByItsLineRules) {
   settings_.ResetWarning = true;  // so that "yes" must turn it off
-  ReadConfig(std::string(TK_TEST_DATA) + "/settings_sample.ini", Folder(), settings_);
+  ReadConfig(disk_, std::string(TK_TEST_DATA) + "/settings_sample.ini", Folder(), settings_);
 
   Settings expected;
   expected.MatchMins = 7;                      // matchmins=7: any case, no blanks
@@ -209,9 +212,9 @@ TEST_F(ConfigFileTest, ListPathsThatNameNoFileFallBackToTheProgramFolder) {
 }
 
 TEST_F(ConfigFileTest, FallBackPathsHaveOneSeparatorWhateverTheFolderIsGivenAs) {
-  ReadConfig(IniPath(), folder_.Path(), settings_);
+  ReadConfig(disk_, IniPath(), folder_.Path(), settings_);
   EXPECT_EQ(settings_.LastPlayerListUsed, Folder() + "players.txt");
-  ReadConfig(IniPath(), Folder(), settings_);
+  ReadConfig(disk_, IniPath(), Folder(), settings_);
   EXPECT_EQ(settings_.LastPlayerListUsed, Folder() + "players.txt");
 }
 
@@ -222,7 +225,7 @@ TEST_F(ConfigFileTest, MissingFileKeepsTheSettingsButFallsBackAndShowsTheLinks) 
   before.ResetLinkvisible = false;
   before.LastPlayerListUsed = MakeFile("players_elsewhere.txt");  // replaced all the same
   settings_ = before;
-  ReadConfig(folder_ / "no_such.ini", Folder(), settings_);
+  ReadConfig(disk_, folder_ / "no_such.ini", Folder(), settings_);
   before.ResetLinkvisible = true;
   before.LastPlayerListUsed = Folder() + "players.txt";
   before.LastPoolsListUsed = Folder() + "sample_divisions.txt";
@@ -270,9 +273,9 @@ Settings Unusual(const std::string& players, const std::string& pools) {
 TEST_F(ConfigFileTest, WrittenFileReadsBackEverySettingWithTheLinksShown) {
   const Settings written =
       Unusual(MakeFile("players mat 2.txt"), MakeFile("divisions (senior).txt"));
-  WriteConfig(IniPath(), written);
+  WriteConfig(disk_, IniPath(), written);
   Settings read;
-  ReadConfig(IniPath(), Folder(), read);
+  ReadConfig(disk_, IniPath(), Folder(), read);
   Settings expected = written;
   expected.ResetLinkvisible = true;
   EXPECT_EQ(Stored(read), Stored(expected));
@@ -280,7 +283,7 @@ TEST_F(ConfigFileTest, WrittenFileReadsBackEverySettingWithTheLinksShown) {
 
 TEST_F(ConfigFileTest, WrittenFileHasTheTwentyOneLinesInOrderWithCrLf) {
   const Settings s = Unusual("/srv/judo/players mat 2.txt", "/srv/judo/divisions.txt");
-  WriteConfig(IniPath(), s);
+  WriteConfig(disk_, IniPath(), s);
   EXPECT_EQ(ReadFileBytes(IniPath()),
             ReadFileBytes(std::string(TK_TEST_DATA) + "/settings_written.ini"));
 }
@@ -289,42 +292,22 @@ TEST_F(ConfigFileTest, WritingReplacesALongerOldFileCompletely) {
   std::string old;
   for (int i = 0; i < 100; ++i) old += "MinorSound = a long line left over from an old file\r\n";
   WriteFileBytes(IniPath(), old);
-  WriteConfig(IniPath(), Settings{});
+  WriteConfig(disk_, IniPath(), Settings{});
   const std::string text = ReadFileBytes(IniPath());
   EXPECT_EQ(text.find("left over"), std::string::npos);
   EXPECT_EQ(text.substr(0, 15), "MatchMins = 5\r\n");
   EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
 }
 
-// Files grow no larger than `bytes` while it lives, as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not a killed process
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limited = old_;
-    limited.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = nullptr;
-};
-
 TEST_F(ConfigFileTest, FailedWriteLeavesTheOldFileAndNamesThePath) {
   const std::string old = CrLf({"MatchMins = 3", "Yuko = 12"});
   WriteFileBytes(IniPath(), old);
   try {
     FileSizeLimit fullDisk(64);
-    WriteConfig(IniPath(), Settings{});
+    WriteConfig(disk_, IniPath(), Settings{});
     ADD_FAILURE() << "no error on a full disk";
   } catch (const FileError& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot create file " + IniPath());
+    EXPECT_EQ(std::string(e.what()), "Cannot create file " + IniPath() + ": File too large");
   }
   EXPECT_EQ(ReadFileBytes(IniPath()), old);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()),
@@ -336,10 +319,35 @@ TEST_F(ConfigFileTest, FailedWriteLeavesTheOldFileAndNamesThePath) {
 TEST_F(ConfigFileTest, WriteIntoAMissingFolderFailsWithTheFullPath) {
   const std::string path = folder_ / "gone/judo.ini";
   try {
-    WriteConfig(path, Settings{});
+    WriteConfig(disk_, path, Settings{});
     ADD_FAILURE() << "no error";
   } catch (const FileError& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot create file " + path);
+    EXPECT_EQ(std::string(e.what()), "Cannot create file " + path + ": No such file or directory");
+  }
+}
+
+// ---- On a failing disk ---------------------------------------------------------
+
+constexpr const char* kIni = "/judo/tavelkorn.ini";
+
+TEST(ConfigFileOnAFailingDisk, WriteNamesTheFileAndTheReasonAndKeepsTheOldFile) {
+  struct Case {
+    test::DiskFailure failure;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {test::DiskFailure::Full, "No space left on device"},
+      {test::DiskFailure::ReadOnlyFolder, "Permission denied"},
+      {test::DiskFailure::PathIsFolder, "Is a directory"},
+  };
+  for (const Case& c : cases) {
+    test::FailingFiles disk;
+    disk.Put(kIni, "MatchMins = 3\r\n");
+    disk.failure = c.failure;
+    const auto before = disk.Contents();
+    EXPECT_EQ(FileErrorOf([&] { WriteConfig(disk, kIni, Settings{}); }),
+              std::string("Cannot create file ") + kIni + ": " + c.reason);
+    EXPECT_EQ(disk.Contents(), before) << c.reason;
   }
 }
 
