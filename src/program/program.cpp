@@ -109,15 +109,8 @@ void Program::OnShow() {
     view.ShowPage(Page::Scoreboard);
   }
 
-  // The match length goes through the duration rule, which resets the clock
-  // and derives the golden-score length only when the value really changes.
   StartupStep([this] {
-    ReadConfig(ports_.files, SettingsFilePath(), programFolder_, settings_,
-               [this](int Settings::*field, int value) {
-                 match_->SetDurationField(field == &Settings::MatchMins ? DurationField::MatchMins
-                                                                        : DurationField::MatchSecs,
-                                          value);
-               });
+    ReadConfig(ports_.files, SettingsFilePath(), programFolder_, settings_, MatchLengthStore());
   });
   view.SettingsChanged();
   StartupStep([this] { ApplySettings(); });
@@ -151,6 +144,15 @@ void Program::MainWindowResized() {
   // A countdown already running is not restarted: several size changes in a
   // row give one layout.
   if (!ports_.view.LayoutTimerRunning()) ports_.view.StartLayoutTimer();
+}
+
+// The duration rule resets the clock and derives the golden-score length
+// only when the value really changes.
+StoreMatchLength Program::MatchLengthStore() {
+  return [this](int Settings::*field, int value) {
+    match_->SetDurationField(
+        field == &Settings::MatchMins ? DurationField::MatchMins : DurationField::MatchSecs, value);
+  };
 }
 
 void Program::Closing() {
@@ -209,25 +211,7 @@ void Program::ShowNameElements() {
 
 void Program::RevertToDefaults() {
   if (ports_.dialogs.Confirm(kRevertQuestion, ConfirmButtons::YesCancel) != Answer::Yes) return;
-  match_->SetDurationField(DurationField::MatchMins, 5);
-  match_->SetDurationField(DurationField::MatchSecs, 0);
-  struct WholeValue {
-    int Settings::*field;
-    int value;
-  };
-  static constexpr WholeValue kWholeValues[] = {{&Settings::Yuko, 15},
-                                                {&Settings::Wazari, 20},
-                                                {&Settings::Ippon, 25},
-                                                {&Settings::SecsToLeaveNewazaScore, 8},
-                                                {&Settings::SecsToLeaveLastMatch, 20},
-                                                {&Settings::ColourScheme, kSchemeBlue}};
-  for (const WholeValue& v : kWholeValues) settings_.*v.field = v.value;
-  static constexpr bool Settings::*kSwitchedOff[] = {
-      &Settings::ResetWarning, &Settings::NeWazaWaitForRef, &Settings::PlayersNamesDisplay,
-      &Settings::PlayersNamePopup, &Settings::ResetLinkvisible};
-  for (bool Settings::*flag : kSwitchedOff) settings_.*flag = false;
-  settings_.MajorSound = "TADA.WAV";
-  settings_.MinorSound = "DING.WAV";
+  ::tk::RevertToDefaults(settings_, MatchLengthStore());
   ports_.view.SettingsChanged();
 }
 

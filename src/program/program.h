@@ -175,6 +175,8 @@ class Program {
   void Perform(BoardAction action, const MouseRow& row, MouseButton button, bool shift);
   // True when the element and every element above it are enabled and shown.
   bool Reacts(const std::string& element) const;
+  // The match length read or reverted goes through the duration rule.
+  StoreMatchLength MatchLengthStore();
   // One step of start-up: an error is shown and start-up goes on.
   template <typename Step>
   void StartupStep(Step&& step);

@@ -8,19 +8,13 @@
 namespace tk {
 namespace {
 
-// A name that names no file: the list paths hold it until the file or the
-// fall-back gives them a real one.
-const std::string kNoFile;
-
-const SettingDecl* FindDeclaration(const std::string& lowerKey) {
+// The declaration of a stored setting by its lower-cased key, or null.
+const SettingDecl* FindStored(const std::string& lowerKey) {
   const auto& declarations = SettingDeclarations();
-  auto found = std::find_if(declarations.begin(), declarations.end(),
-                            [&](const SettingDecl& d) { return ToLowerAscii(d.key) == lowerKey; });
+  auto found = std::find_if(declarations.begin(), declarations.end(), [&](const SettingDecl& d) {
+    return d.kept == Kept::InFile && ToLowerAscii(d.key) == lowerKey;
+  });
   return found == declarations.end() ? nullptr : &*found;
-}
-
-bool IsMatchLength(int Settings::*field) {
-  return field == &Settings::MatchMins || field == &Settings::MatchSecs;
 }
 
 // Stores the trimmed `value` of one line under its declaration. Throws
@@ -31,13 +25,7 @@ void Store(const SettingDecl& decl, const std::string& value, Settings& settings
       [&](auto field) {
         using Field = decltype(field);
         if constexpr (std::is_same_v<Field, int Settings::*>) {
-          int number = StrToInt(value);
-          if (decl.ranged) number = decl.range.Clamp(number);
-          if (storeMatchLength && IsMatchLength(field)) {
-            storeMatchLength(field, number);
-          } else {
-            settings.*field = number;
-          }
+          StoreWholeNumber(field, StrToInt(value), settings, storeMatchLength);
         } else if constexpr (std::is_same_v<Field, bool Settings::*>) {
           settings.*field = !value.empty() && value.front() == '1';
         } else if constexpr (std::is_same_v<Field, std::string Settings::*>) {
@@ -53,7 +41,7 @@ void ReadLine(const std::string& line, Settings& settings,
   // Field 2 ends at a second "=", so the rest of such a line is dropped.
   const std::string key = ToLowerAscii(TrimBlanks(DelimitedField(line, 1, '=')));
   const std::string value = TrimBlanks(DelimitedField(line, 2, '='));
-  if (const SettingDecl* decl = FindDeclaration(key)) {
+  if (const SettingDecl* decl = FindStored(key)) {
     Store(*decl, value, settings, storeMatchLength);
   }
 }
@@ -90,8 +78,8 @@ std::string SettingsFilePath(const std::string& executablePath) {
 
 void ReadConfig(const Files& files, const std::string& path, const std::string& programFolder,
                 Settings& settings, const StoreMatchLength& storeMatchLength) {
-  settings.LastPlayerListUsed = kNoFile;
-  settings.LastPoolsListUsed = kNoFile;
+  settings.LastPlayerListUsed.clear();
+  settings.LastPoolsListUsed.clear();
   if (files.Exists(path)) {
     for (const std::string& line : ReadTextLines(files, path)) {
       ReadLine(line, settings, storeMatchLength);
@@ -106,6 +94,7 @@ void ReadConfig(const Files& files, const std::string& path, const std::string& 
 std::vector<std::string> ConfigLines(const Settings& settings) {
   std::vector<std::string> lines;
   for (const SettingDecl& decl : SettingDeclarations()) {
+    if (decl.kept != Kept::InFile) continue;
     lines.push_back(std::string(decl.key) + " = " + ValueText(decl, settings));
   }
   return lines;

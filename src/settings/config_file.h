@@ -2,7 +2,6 @@
 // executable and named after it. Read once at start, written once at close.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,11 +9,6 @@
 #include "settings/settings.h"
 
 namespace tk {
-
-// Stores a match-length field (MatchMins or MatchSecs), already brought into
-// range, so that the owner can run its duration rule when the value changes.
-// The callee writes the value into the settings itself.
-using StoreMatchLength = std::function<void(int Settings::*field, int value)>;
 
 // The executable's folder and name with the extension replaced by ".ini"
 // ("/opt/tk/judo.exe" -> "/opt/tk/judo.ini"); a name without an extension

@@ -192,6 +192,20 @@ TEST_F(ConfigFileTest, UnconvertibleNumberStopsTheReadingWhereItStands) {
   }
 }
 
+TEST_F(ConfigFileTest, SettingsHeldForTheRunAreNeitherReadNorWritten) {
+  Read({"goldenMins = 7", "emergencySecs = 5", "toolTips = 1", "scoreLabelsVisible = 0"});
+  const Settings start;
+  EXPECT_EQ(settings_.goldenMins, start.goldenMins);
+  EXPECT_EQ(settings_.emergencySecs, start.emergencySecs);
+  EXPECT_EQ(settings_.toolTips, start.toolTips);
+  EXPECT_EQ(settings_.scoreLabelsVisible, start.scoreLabelsVisible);
+  for (const std::string& line : ConfigLines(settings_)) {
+    for (const char* name : {"golden", "emergency", "toolTips", "scoreLabels"}) {
+      EXPECT_EQ(line.find(name), std::string::npos) << line;
+    }
+  }
+}
+
 TEST_F(ConfigFileTest, ListPathsThatNameNoFileFallBackToTheProgramFolder) {
   struct Case {
     bool playersExists, poolsExists;
