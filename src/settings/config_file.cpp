@@ -1,12 +1,16 @@
 #include "settings/config_file.h"
 
 #include <algorithm>
+#include <exception>
 #include <type_traits>
 
+#include "util/errors.h"
 #include "util/text.h"
 
 namespace tk {
 namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The declaration of a stored setting by its lower-cased key, or null.
 const SettingDecl* FindStored(const std::string& lowerKey) {
@@ -46,6 +50,16 @@ void ReadLine(const std::string& line, Settings& settings,
   }
 }
 
+// The file's lines without a byte-order mark that an editor may have put
+// before the first key.
+std::vector<std::string> SettingsLines(const Files& files, const std::string& path) {
+  std::vector<std::string> lines = ReadTextLines(files, path);
+  if (!lines.empty() && lines.front().starts_with(kByteOrderMark)) {
+    lines.front().erase(0, kByteOrderMark.size());
+  }
+  return lines;
+}
+
 void FallBackIfMissing(const Files& files, std::string& path, const std::string& fallback) {
   if (!files.Exists(path)) path = fallback;
 }
@@ -80,15 +94,29 @@ void ReadConfig(const Files& files, const std::string& path, const std::string& 
                 Settings& settings, const StoreMatchLength& storeMatchLength) {
   settings.LastPlayerListUsed.clear();
   settings.LastPoolsListUsed.clear();
-  if (files.Exists(path)) {
-    for (const std::string& line : ReadTextLines(files, path)) {
-      ReadLine(line, settings, storeMatchLength);
+  // A bad line costs only its own setting: the lines after it are still read
+  // and the fall-backs below still hold, so that nothing read is lost when
+  // the settings are written back at close. The first error is reported at
+  // the end.
+  std::exception_ptr firstError;
+  try {
+    if (files.Exists(path)) {
+      for (const std::string& line : SettingsLines(files, path)) {
+        try {
+          ReadLine(line, settings, storeMatchLength);
+        } catch (const ConversionError&) {
+          if (!firstError) firstError = std::current_exception();
+        }
+      }
     }
+  } catch (const FileError&) {
+    firstError = std::current_exception();
   }
   const std::string folder = WithTrailingBackslash(programFolder);
   FallBackIfMissing(files, settings.LastPoolsListUsed, folder + "sample_divisions.txt");
   FallBackIfMissing(files, settings.LastPlayerListUsed, folder + "players.txt");
   settings.ResetLinkvisible = true;
+  if (firstError) std::rethrow_exception(firstError);
 }
 
 std::vector<std::string> ConfigLines(const Settings& settings) {

@@ -17,11 +17,15 @@ std::string SettingsFilePath(const std::string& executablePath);
 
 // Reads the settings file at `path` into `settings`. Unknown keys, empty lines
 // and lines without "=" change nothing; the last line of a key wins; whole
-// numbers are brought into their range. A missing file leaves the settings as
-// they are. List paths that name no file fall back to `programFolder` +
-// "players.txt" / "sample_divisions.txt", and ResetLinkvisible is forced on.
-// A whole number that does not convert throws ConversionError: the lines
-// before it stay stored, and neither the fall-backs nor the forcing happen.
+// numbers are brought into their range; a UTF-8 byte-order mark before the
+// first key is skipped. A missing file leaves the settings as they are. List
+// paths that name no file fall back to `programFolder` + "players.txt" /
+// "sample_divisions.txt", and ResetLinkvisible is forced on.
+// A whole number that does not convert leaves its setting as it was and the
+// reading goes on with the next line; once the file is read, the fall-backs
+// and the forcing done, the first such ConversionError is thrown so that the
+// operator sees it. A file that cannot be read throws its FileError in the
+// same way, after the fall-backs and the forcing.
 // With an empty `storeMatchLength` the match length is stored directly.
 void ReadConfig(const Files& files, const std::string& path, const std::string& programFolder,
                 Settings& settings, const StoreMatchLength& storeMatchLength = {});

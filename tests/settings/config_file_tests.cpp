@@ -170,26 +170,56 @@ TEST_F(ConfigFileTest, LastOccurrenceOfAKeyWins) {
   EXPECT_FALSE(settings_.ResetWarning);
 }
 
-TEST_F(ConfigFileTest, UnconvertibleNumberStopsTheReadingWhereItStands) {
+// A bad value once stopped the reading there: every later setting kept its
+// start value, the list paths were left naming no file, and the write at
+// close put all of that into the file.
+TEST_F(ConfigFileTest, UnconvertibleNumberCostsOnlyItsOwnLine) {
   for (const std::string bad : {"1O", "", "5 5", "0x", "seven", "99999999999"}) {
     settings_ = Settings{};
     settings_.ResetLinkvisible = false;
     const std::string players = MakeFile("players.txt");
     try {
       Read({"MatchMins = 7", "LastPlayerListUsed = " + players, "Yuko = " + bad, "Wazari = 30",
-            "MajorSound = later.wav"});
+            "Ippon = 3x", "MajorSound = later.wav"});
       ADD_FAILURE() << "no error for '" << bad << "'";
     } catch (const ConversionError& e) {
+      // The first bad value is the one reported.
       EXPECT_EQ(std::string(e.what()), "'" + bad + "' is not a valid integer value");
     }
-    EXPECT_EQ(settings_.MatchMins, 7) << bad;  // read before the bad line
+    EXPECT_EQ(settings_.MatchMins, 7) << bad;
     EXPECT_EQ(settings_.LastPlayerListUsed, players) << bad;
-    EXPECT_EQ(settings_.Yuko, 15) << bad;
-    EXPECT_EQ(settings_.Wazari, 20) << bad;  // not read
-    EXPECT_EQ(settings_.MajorSound, "TADA.WAV") << bad;
-    EXPECT_EQ(settings_.LastPoolsListUsed, "") << bad;  // no fall-back
-    EXPECT_FALSE(settings_.ResetLinkvisible) << bad;    // not forced on
+    EXPECT_EQ(settings_.Yuko, 15) << bad;  // the bad lines leave their settings alone
+    EXPECT_EQ(settings_.Ippon, 25) << bad;
+    EXPECT_EQ(settings_.Wazari, 30) << bad;  // the lines after them are read
+    EXPECT_EQ(settings_.MajorSound, "later.wav") << bad;
+    EXPECT_EQ(settings_.LastPoolsListUsed, Folder() + "sample_divisions.txt") << bad;
+    EXPECT_TRUE(settings_.ResetLinkvisible) << bad;
   }
+}
+
+TEST_F(ConfigFileTest, SettingsReadPastABadValueAreWrittenBackAtClose) {
+  const std::string players = MakeFile("mat2_players.txt");
+  const std::string pools = MakeFile("mat2_pools.txt");
+  EXPECT_THROW(Read({"MatchMins = 4", "Yuko = abc", "Wazari = 17", "MajorSound = gong.wav",
+                     "LastPlayerListUsed = " + players, "LastPoolsListUsed = " + pools}),
+               ConversionError);
+  WriteConfig(disk_, IniPath(), settings_);
+  const std::vector<std::string> lines = ReadTextLines(disk_, IniPath());
+  ASSERT_EQ(lines.size(), 21u);
+  EXPECT_EQ(lines[0], "MatchMins = 4");
+  EXPECT_EQ(lines[2], "Yuko = 15");
+  EXPECT_EQ(lines[3], "Wazari = 17");
+  EXPECT_EQ(lines[5], "MajorSound = gong.wav");
+  EXPECT_EQ(lines[19], "LastPlayerListUsed = " + players);
+  EXPECT_EQ(lines[20], "LastPoolsListUsed = " + pools);
+}
+
+// An editor's byte-order mark once made the first key unknown.
+TEST_F(ConfigFileTest, ByteOrderMarkBeforeTheFirstKeyIsSkipped) {
+  WriteFileBytes(IniPath(), "\xEF\xBB\xBFMatchMins = 4\r\nYuko = 12\r\n");
+  ReadConfig(disk_, IniPath(), Folder(), settings_);
+  EXPECT_EQ(settings_.MatchMins, 4);
+  EXPECT_EQ(settings_.Yuko, 12);
 }
 
 TEST_F(ConfigFileTest, SettingsHeldForTheRunAreNeitherReadNorWritten) {
@@ -363,6 +393,27 @@ TEST(ConfigFileOnAFailingDisk, WriteNamesTheFileAndTheReasonAndKeepsTheOldFile) 
               std::string("Cannot create file ") + kIni + ": " + c.reason);
     EXPECT_EQ(disk.Contents(), before) << c.reason;
   }
+}
+
+// A disk whose files exist but cannot be read.
+class UnreadableFiles : public test::MemoryFiles {
+ public:
+  std::string ReadBytes(const std::string& path) const override {
+    throw FileError::Cannot("read", path, "Input/output error");
+  }
+};
+
+TEST(ConfigFileOnAFailingDisk, UnreadableFileIsReportedAfterTheFallBacks) {
+  UnreadableFiles disk;
+  disk.Put(kIni, "MatchMins = 3\r\n");
+  Settings settings;
+  settings.ResetLinkvisible = false;
+  EXPECT_EQ(FileErrorOf([&] { ReadConfig(disk, kIni, "/judo", settings); }),
+            std::string("Cannot read file ") + kIni + ": Input/output error");
+  EXPECT_EQ(settings.MatchMins, 5);
+  EXPECT_EQ(settings.LastPlayerListUsed, "/judo/players.txt");
+  EXPECT_EQ(settings.LastPoolsListUsed, "/judo/sample_divisions.txt");
+  EXPECT_TRUE(settings.ResetLinkvisible);
 }
 
 }  // namespace
