@@ -25,6 +25,12 @@ std::string Scores(const BoardModel& board, const SideDigits& digits, int penalt
          " Ippon=" + board.Caption(digits.ippon) + " Shidos=" + std::to_string(penaltyTotal);
 }
 
+// A log opens with its header when it is missing and also when it is empty:
+// a first write of the day that failed on a full disk leaves an empty file.
+bool IsNewLog(const Files& files, const std::string& path) {
+  return !files.Exists(path) || files.ReadBytes(path).empty();
+}
+
 }  // namespace
 
 TournamentLog::TournamentLog(std::string programFolder, const Clock& clock, Files& files)
@@ -64,7 +70,7 @@ std::string TournamentLog::WriteLogLine(const BoardModel& board, const LogLineFa
   const LocalDateTime now = clock_.Now();
   const std::string path = FileName(now);
   std::vector<std::string> lines;
-  if (!files_.Exists(path)) lines = {HeaderLine(), HeaderRule()};
+  if (IsNewLog(files_, path)) lines = {HeaderLine(), HeaderRule()};
   std::string line = BuildLine(now, board, facts);
   lines.push_back(line);
   AppendTextLines(files_, path, lines);

@@ -37,8 +37,9 @@ class TournamentLog {
   std::string BuildLine(const LocalDateTime& when, const BoardModel& board,
                         const LogLineFacts& facts) const;
 
-  // Appends today's line (creating the file with its header first) and
-  // returns the line. Throws FileError when the file cannot be written.
+  // Appends today's line and returns it. A log that is missing or empty (a
+  // first write of the day that failed leaves an empty file) gets the header
+  // first. Throws FileError when the file cannot be written.
   std::string WriteLogLine(const BoardModel& board, const LogLineFacts& facts);
 
  private:

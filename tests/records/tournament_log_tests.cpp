@@ -164,6 +164,18 @@ TEST_F(TournamentLogOnAFailingDisk, FailureNamesTheLogAndTheReasonAndAddsNothing
   }
 }
 
+// A first write of the day that failed left an empty file, and the next line
+// went in without the header.
+TEST_F(TournamentLogOnAFailingDisk, DayWhoseFirstWriteFailedStillOpensWithTheHeader) {
+  disk_.failure = test::DiskFailure::Full;
+  EXPECT_THROW(log_.WriteLogLine(board, LogLineFacts{}), FileError);
+  disk_.failure = test::DiskFailure::None;
+  const std::string line = log_.WriteLogLine(board, LogLineFacts{});
+  EXPECT_EQ(
+      ReadTextLines(disk_, path_),
+      (std::vector<std::string>{TournamentLog::HeaderLine(), TournamentLog::HeaderRule(), line}));
+}
+
 TEST_F(TournamentLogTest, LogInAMissingFolderRaisesAFileError) {
   TournamentLog nowhere(folder_ / "gone", clock_, disk_);
   EXPECT_THROW(nowhere.WriteLogLine(board, LogLineFacts{}), FileError);
