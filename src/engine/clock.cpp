@@ -115,19 +115,12 @@ int Match::GoldenScoreSeconds() const {
 }
 
 void Match::SetDurationField(DurationField field, int value) {
-  struct FieldSlot {
-    int Settings::*member;
-    IntRange range;
-  };
-  static constexpr FieldSlot kSlots[] = {
-      {&Settings::MatchMins, kMatchMinsRange},
-      {&Settings::MatchSecs, kMatchSecsRange},
-      {&Settings::goldenMins, kGoldenMinsRange},
-      {&Settings::goldenSecs, kGoldenSecsRange},
-  };
-  const FieldSlot& slot = kSlots[static_cast<int>(field)];
-  const int clamped = slot.range.Clamp(value);
-  int& stored = settings_.*slot.member;
+  // In DurationField order.
+  static constexpr int Settings::*kMembers[] = {&Settings::MatchMins, &Settings::MatchSecs,
+                                                &Settings::goldenMins, &Settings::goldenSecs};
+  int Settings::*member = kMembers[static_cast<int>(field)];
+  const int clamped = RangeOf(member).Clamp(value);
+  int& stored = settings_.*member;
   // Setting a field to the value it already holds is no change.
   if (stored == clamped) return;
   stored = clamped;
@@ -146,8 +139,8 @@ void Match::DurationChanged() {
 
 void Match::EmergencyClockSet() {
   Matte();
-  const int seconds = kEmergencyMinsRange.Clamp(settings_.emergencyMins) * 60 +
-                      kEmergencySecsRange.Clamp(settings_.emergencySecs);
+  const int seconds = RangeOf(&Settings::emergencyMins).Clamp(settings_.emergencyMins) * 60 +
+                      RangeOf(&Settings::emergencySecs).Clamp(settings_.emergencySecs);
   board_.SetVisible(kHajimeLink, true);
   SetClockSeconds(seconds);
   schedule_.ResetClockPhase(ScheduleNowMs());

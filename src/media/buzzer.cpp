@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "util/text.h"
-#include "util/text_file.h"
 
 namespace tk {
 namespace {
@@ -21,11 +20,11 @@ std::string NamePart(const std::string& path) {
 
 }  // namespace
 
-Buzzer::Buzzer(Settings& settings, Sound& sound, std::string programFolder)
-    : settings_(settings), sound_(sound), programFolder_(std::move(programFolder)) {}
+Buzzer::Buzzer(Settings& settings, Sound& sound, const Files& files, std::string programFolder)
+    : settings_(settings), sound_(sound), files_(files), programFolder_(std::move(programFolder)) {}
 
 std::string Buzzer::ResolveFile() {
-  if (!FileExists(settings_.MajorSound)) {
+  if (!files_.Exists(settings_.MajorSound)) {
     // Remembered, so the settings file keeps the fall-back from now on.
     settings_.MajorSound = WithTrailingBackslash(programFolder_) + kFallbackName;
   }
@@ -34,7 +33,7 @@ std::string Buzzer::ResolveFile() {
 
 void Buzzer::SoundBuzzer() {
   const std::string file = ResolveFile();
-  if (FileExists(file)) sound_.Play(file);
+  if (files_.Exists(file)) sound_.Play(file);
 }
 
 void Buzzer::TestBuzzer() {

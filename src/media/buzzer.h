@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
 #include "settings/settings.h"
@@ -14,8 +15,8 @@ namespace tk {
 class Buzzer {
  public:
   // `settings.MajorSound` is the buzzer file; a bare name is looked up in the
-  // process's current folder.
-  Buzzer(Settings& settings, Sound& sound, std::string programFolder);
+  // process's current folder. `files` tells whether a sound file is there.
+  Buzzer(Settings& settings, Sound& sound, const Files& files, std::string programFolder);
 
   // Plays the buzzer; silent when neither the chosen file nor the fall-back
   // exists. A file that exists but cannot be played throws the player's error.
@@ -32,6 +33,7 @@ class Buzzer {
 
   Settings& settings_;
   Sound& sound_;
+  const Files& files_;
   std::string programFolder_;
 };
 

@@ -3,7 +3,9 @@
 // file that is a folder), and the real program on the machine's file system.
 //
 // Paths are the program's byte strings. Every failure is a FileError whose
-// message names the file and says why ("Cannot create file <path>: <reason>").
+// message names the file and gives the system's reason, "Cannot <action> file
+// <path>: <reason>", the action being the step that failed: "open" or "read"
+// for a read, "create" for a replace, "open" or "write" for an append.
 #pragma once
 
 #include <cstdint>
@@ -26,16 +28,19 @@ class Files {
   // the new one, never a mixture. On failure the old file is left as it was.
   virtual void ReplaceBytes(const std::string& path, std::string_view bytes) = 0;
   // Appends `bytes`, creating the file when needed. A write that fails
-  // part-way leaves the file at its old length.
+  // part-way leaves the file at its old length (a file the append had to
+  // create stays, empty, as a full disk still takes a new name).
   virtual void AppendBytes(const std::string& path, std::string_view bytes) = 0;
   // True when the path names an existing regular file (a folder is no file).
   virtual bool Exists(const std::string& path) const = 0;
   // The last modification as milliseconds since the epoch; nothing when the
   // file does not exist.
   virtual std::optional<std::int64_t> ModifiedMs(const std::string& path) const = 0;
-  // Removes the file; a file that is already gone is no error.
+  // Removes the file; a file that is already gone is no error. Fails with
+  // "Cannot remove file <path>: <reason>".
   virtual void Remove(const std::string& path) = 0;
-  // Renames a file in one step, replacing `to` when it exists.
+  // Renames a file in one step, replacing `to` when it exists. Fails with
+  // "Cannot rename file <from> to <to>: <reason>".
   virtual void Rename(const std::string& from, const std::string& to) = 0;
   // The names (not paths) of the regular files in a folder; empty when the
   // folder cannot be read.

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "util/text_file.h"
 
 namespace tk {
 
@@ -19,27 +18,29 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-InfoPages::InfoPages(Pages& pages, const TournamentLog& log, std::string programFolder,
-                     bool helperMode, std::function<void()> leaveToBoard)
+InfoPages::InfoPages(Pages& pages, const TournamentLog& log, const Files& files,
+                     std::string programFolder, bool helperMode,
+                     std::function<void()> leaveToBoard)
     : pages_(pages),
       log_(log),
+      files_(files),
       programFolder_(std::move(programFolder)),
       helperMode_(helperMode),
       leaveToBoard_(std::move(leaveToBoard)) {}
 
 void InfoPages::ShowHelp() {
   const std::string path = programFolder_ + "readme.txt";
-  if (FileExists(path)) help_->SetText(JoinLines(ReadTextLines(path)));
+  if (files_.Exists(path)) help_->SetText(JoinLines(ReadTextLines(files_, path)));
   pages_.Show(Page::Help);
 }
 
 void InfoPages::ViewTodaysLog() {
   const std::string path = log_.TodaysFileName();
-  if (!FileExists(path)) {
+  if (!files_.Exists(path)) {
     logView_->SetLog("file not found", "");
     return;
   }
-  logView_->SetLog(path, JoinLines(ReadTextLines(path)));
+  logView_->SetLog(path, JoinLines(ReadTextLines(files_, path)));
   pages_.Show(Page::Log);
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/files.h"
 #include "platform/view_slot.h"
 #include "program/pages.h"
 #include "records/tournament_log.h"
@@ -28,8 +29,8 @@ class InfoPages {
  public:
   // `leaveToBoard` runs when "Ok" returns to the scoreboard (it is laid out
   // again for the size it may have changed to meanwhile).
-  InfoPages(Pages& pages, const TournamentLog& log, std::string programFolder, bool helperMode,
-            std::function<void()> leaveToBoard);
+  InfoPages(Pages& pages, const TournamentLog& log, const Files& files, std::string programFolder,
+            bool helperMode, std::function<void()> leaveToBoard);
 
   void Attach(HelpView& help) { help_.Attach(help); }
   void Attach(LogView& log) { logView_.Attach(log); }
@@ -42,6 +43,7 @@ class InfoPages {
  private:
   Pages& pages_;
   const TournamentLog& log_;
+  const Files& files_;
   std::string programFolder_;
   bool helperMode_;
   std::function<void()> leaveToBoard_;

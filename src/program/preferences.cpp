@@ -22,20 +22,22 @@ Preferences::Preferences(PreferencesParts parts, std::string settingsFile,
       programFolder_(std::move(programFolder)),
       helperMode_(helperMode) {}
 
-// The match length goes through the duration rule, which resets the clock
-// and derives the golden-score length only when the value really changes.
-void Preferences::ReadFile() {
+// The duration rule resets the clock and derives the golden-score length
+// only when the value really changes.
+StoreMatchLength Preferences::MatchLengthStore() {
   Match& match = parts_.match;
-  ReadConfig(settingsFile_, programFolder_, parts_.settings,
-             [&match](int Settings::*field, int value) {
-               match.SetDurationField(field == &Settings::MatchMins ? DurationField::MatchMins
-                                                                    : DurationField::MatchSecs,
-                                      value);
-             });
+  return [&match](int Settings::*field, int value) {
+    match.SetDurationField(
+        field == &Settings::MatchMins ? DurationField::MatchMins : DurationField::MatchSecs, value);
+  };
+}
+
+void Preferences::ReadFile() {
+  ReadConfig(parts_.files, settingsFile_, programFolder_, parts_.settings, MatchLengthStore());
 }
 
 void Preferences::WriteFile() const {
-  WriteConfig(settingsFile_, parts_.settings);
+  WriteConfig(parts_.files, settingsFile_, parts_.settings);
 }
 
 void Preferences::Open() {
@@ -75,26 +77,7 @@ void Preferences::Cancel() {
 
 void Preferences::RevertToDefaults() {
   if (parts_.dialogs.Confirm(kRevertQuestion, ConfirmButtons::YesCancel) != Answer::Yes) return;
-  Settings& settings = parts_.settings;
-  parts_.match.SetDurationField(DurationField::MatchMins, 5);
-  parts_.match.SetDurationField(DurationField::MatchSecs, 0);
-  struct WholeValue {
-    int Settings::*field;
-    int value;
-  };
-  static constexpr WholeValue kWholeValues[] = {{&Settings::Yuko, 15},
-                                                {&Settings::Wazari, 20},
-                                                {&Settings::Ippon, 25},
-                                                {&Settings::SecsToLeaveNewazaScore, 8},
-                                                {&Settings::SecsToLeaveLastMatch, 20},
-                                                {&Settings::ColourScheme, kSchemeBlue}};
-  for (const WholeValue& v : kWholeValues) settings.*v.field = v.value;
-  static constexpr bool Settings::*kSwitchedOff[] = {
-      &Settings::ResetWarning, &Settings::NeWazaWaitForRef, &Settings::PlayersNamesDisplay,
-      &Settings::PlayersNamePopup, &Settings::ResetLinkvisible};
-  for (bool Settings::*flag : kSwitchedOff) settings.*flag = false;
-  settings.MajorSound = "TADA.WAV";
-  settings.MinorSound = "DING.WAV";
+  ::tk::RevertToDefaults(parts_.settings, MatchLengthStore());
   view_->ShowSettings();
 }
 

@@ -9,10 +9,12 @@
 #include "engine/match.h"
 #include "media/buzzer.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/shell.h"
 #include "platform/view_slot.h"
 #include "program/appearance.h"
 #include "program/pages.h"
+#include "settings/config_file.h"
 #include "settings/settings.h"
 
 namespace tk {
@@ -37,6 +39,7 @@ struct PreferencesParts {
   Appearance& appearance;
   Pages& pages;
   Dialogs& dialogs;
+  Files& files;
   Buzzer& buzzer;
   const Shell& shell;
 };
@@ -66,6 +69,8 @@ class Preferences {
   bool ToolTipsOn() const { return toolTipsOn_; }
 
  private:
+  // The match length read or reverted goes through the duration rule.
+  StoreMatchLength MatchLengthStore();
   void LockBoardForHelper();
   void ShowNameElements();
 

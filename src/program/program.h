@@ -17,6 +17,8 @@
 #include "media/buzzer.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/files.h"
 #include "platform/screens.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
@@ -41,6 +43,7 @@ struct ProgramPorts {
   Sound& sound;
   const Screens& screens;
   Shell& shell;
+  Files& files;
 };
 
 // What the main window itself does for the program.

@@ -5,7 +5,6 @@
 
 #include "board/elements.h"
 #include "util/text.h"
-#include "util/text_file.h"
 
 namespace tk {
 namespace {
@@ -16,10 +15,16 @@ std::string Scores(const BoardModel& board, const SideElements& digits, int pena
          " Ippon=" + board.Caption(digits.ippon) + " Shidos=" + std::to_string(penaltyTotal);
 }
 
+// A log opens with its header when it is missing and also when it is empty:
+// a first write of the day that failed on a full disk leaves an empty file.
+bool IsNewLog(const Files& files, const std::string& path) {
+  return !files.Exists(path) || files.ReadBytes(path).empty();
+}
+
 }  // namespace
 
-TournamentLog::TournamentLog(std::string programFolder, const Clock& clock)
-    : folder_(std::move(programFolder)), clock_(clock) {}
+TournamentLog::TournamentLog(std::string programFolder, const Clock& clock, Files& files)
+    : folder_(std::move(programFolder)), clock_(clock), files_(files) {}
 
 const std::string& TournamentLog::HeaderLine() {
   static const std::string line =
@@ -55,10 +60,10 @@ std::string TournamentLog::WriteLogLine(const BoardModel& board, const LogLineFa
   const LocalDateTime now = clock_.Now();
   const std::string path = FileName(now);
   std::vector<std::string> lines;
-  if (!FileExists(path)) lines = {HeaderLine(), HeaderRule()};
+  if (IsNewLog(files_, path)) lines = {HeaderLine(), HeaderRule()};
   std::string line = BuildLine(now, board, facts);
   lines.push_back(line);
-  AppendTextLines(path, lines);
+  AppendTextLines(files_, path, lines);
   return line;
 }
 

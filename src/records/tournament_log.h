@@ -7,20 +7,21 @@
 
 #include "board/board_model.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 
 namespace tk {
 
 // What the board cannot tell the log line by itself.
 struct LogLineFacts {
-  int boutSeconds = 0;        // the bout length to write, 0 or more
-  int bluePenaltyTotal = 0;   // raw shido + leg grabs
+  int boutSeconds = 0;       // the bout length to write, 0 or more
+  int bluePenaltyTotal = 0;  // raw shido + leg grabs
   int whitePenaltyTotal = 0;
 };
 
 class TournamentLog {
  public:
   // `programFolder` with or without a trailing separator.
-  TournamentLog(std::string programFolder, const Clock& clock);
+  TournamentLog(std::string programFolder, const Clock& clock, Files& files);
 
   // The two lines a new log opens with: "The log file is appended to ..."
   // (137 characters) and a row of as many hyphens.
@@ -36,13 +37,15 @@ class TournamentLog {
   std::string BuildLine(const LocalDateTime& when, const BoardModel& board,
                         const LogLineFacts& facts) const;
 
-  // Appends today's line (creating the file with its header first) and
-  // returns the line. Throws FileError when the file cannot be written.
+  // Appends today's line and returns it. A log that is missing or empty (a
+  // first write of the day that failed leaves an empty file) gets the header
+  // first. Throws FileError when the file cannot be written.
   std::string WriteLogLine(const BoardModel& board, const LogLineFacts& facts);
 
  private:
   std::string folder_;
   const Clock& clock_;
+  Files& files_;
 };
 
 }  // namespace tk

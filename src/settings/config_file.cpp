@@ -1,27 +1,24 @@
 #include "settings/config_file.h"
 
 #include <algorithm>
+#include <exception>
 #include <type_traits>
 
+#include "util/errors.h"
 #include "util/text.h"
-#include "util/text_file.h"
 
 namespace tk {
 namespace {
 
-// A name that names no file: the list paths hold it until the file or the
-// fall-back gives them a real one.
-const std::string kNoFile;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-const SettingDecl* FindDeclaration(const std::string& lowerKey) {
+// The declaration of a stored setting by its lower-cased key, or null.
+const SettingDecl* FindStored(const std::string& lowerKey) {
   const auto& declarations = SettingDeclarations();
-  auto found = std::find_if(declarations.begin(), declarations.end(),
-                            [&](const SettingDecl& d) { return ToLowerAscii(d.key) == lowerKey; });
+  auto found = std::find_if(declarations.begin(), declarations.end(), [&](const SettingDecl& d) {
+    return d.kept == Kept::InFile && ToLowerAscii(d.key) == lowerKey;
+  });
   return found == declarations.end() ? nullptr : &*found;
-}
-
-bool IsMatchLength(int Settings::*field) {
-  return field == &Settings::MatchMins || field == &Settings::MatchSecs;
 }
 
 // Stores the trimmed `value` of one line under its declaration. Throws
@@ -32,13 +29,7 @@ void Store(const SettingDecl& decl, const std::string& value, Settings& settings
       [&](auto field) {
         using Field = decltype(field);
         if constexpr (std::is_same_v<Field, int Settings::*>) {
-          int number = StrToInt(value);
-          if (decl.ranged) number = decl.range.Clamp(number);
-          if (storeMatchLength && IsMatchLength(field)) {
-            storeMatchLength(field, number);
-          } else {
-            settings.*field = number;
-          }
+          StoreWholeNumber(field, StrToInt(value), settings, storeMatchLength);
         } else if constexpr (std::is_same_v<Field, bool Settings::*>) {
           settings.*field = !value.empty() && value.front() == '1';
         } else if constexpr (std::is_same_v<Field, std::string Settings::*>) {
@@ -54,13 +45,23 @@ void ReadLine(const std::string& line, Settings& settings,
   // Field 2 ends at a second "=", so the rest of such a line is dropped.
   const std::string key = ToLowerAscii(TrimBlanks(DelimitedField(line, 1, '=')));
   const std::string value = TrimBlanks(DelimitedField(line, 2, '='));
-  if (const SettingDecl* decl = FindDeclaration(key)) {
+  if (const SettingDecl* decl = FindStored(key)) {
     Store(*decl, value, settings, storeMatchLength);
   }
 }
 
-void FallBackIfMissing(std::string& path, const std::string& fallback) {
-  if (!FileExists(path)) path = fallback;
+// The file's lines without a byte-order mark that an editor may have put
+// before the first key.
+std::vector<std::string> SettingsLines(const Files& files, const std::string& path) {
+  std::vector<std::string> lines = ReadTextLines(files, path);
+  if (!lines.empty() && lines.front().starts_with(kByteOrderMark)) {
+    lines.front().erase(0, kByteOrderMark.size());
+  }
+  return lines;
+}
+
+void FallBackIfMissing(const Files& files, std::string& path, const std::string& fallback) {
+  if (!files.Exists(path)) path = fallback;
 }
 
 std::string ValueText(const SettingDecl& decl, const Settings& settings) {
@@ -89,31 +90,46 @@ std::string SettingsFilePath(const std::string& executablePath) {
   return (hasExtension ? executablePath.substr(0, dot) : executablePath) + ".ini";
 }
 
-void ReadConfig(const std::string& path, const std::string& programFolder, Settings& settings,
-                const StoreMatchLength& storeMatchLength) {
-  settings.LastPlayerListUsed = kNoFile;
-  settings.LastPoolsListUsed = kNoFile;
-  if (FileExists(path)) {
-    for (const std::string& line : ReadTextLines(path)) {
-      ReadLine(line, settings, storeMatchLength);
+void ReadConfig(const Files& files, const std::string& path, const std::string& programFolder,
+                Settings& settings, const StoreMatchLength& storeMatchLength) {
+  settings.LastPlayerListUsed.clear();
+  settings.LastPoolsListUsed.clear();
+  // A bad line costs only its own setting: the lines after it are still read
+  // and the fall-backs below still hold, so that nothing read is lost when
+  // the settings are written back at close. The first error is reported at
+  // the end.
+  std::exception_ptr firstError;
+  try {
+    if (files.Exists(path)) {
+      for (const std::string& line : SettingsLines(files, path)) {
+        try {
+          ReadLine(line, settings, storeMatchLength);
+        } catch (const ConversionError&) {
+          if (!firstError) firstError = std::current_exception();
+        }
+      }
     }
+  } catch (const FileError&) {
+    firstError = std::current_exception();
   }
   const std::string folder = WithTrailingBackslash(programFolder);
-  FallBackIfMissing(settings.LastPoolsListUsed, folder + "sample_divisions.txt");
-  FallBackIfMissing(settings.LastPlayerListUsed, folder + "players.txt");
+  FallBackIfMissing(files, settings.LastPoolsListUsed, folder + "sample_divisions.txt");
+  FallBackIfMissing(files, settings.LastPlayerListUsed, folder + "players.txt");
   settings.ResetLinkvisible = true;
+  if (firstError) std::rethrow_exception(firstError);
 }
 
 std::vector<std::string> ConfigLines(const Settings& settings) {
   std::vector<std::string> lines;
   for (const SettingDecl& decl : SettingDeclarations()) {
+    if (decl.kept != Kept::InFile) continue;
     lines.push_back(std::string(decl.key) + " = " + ValueText(decl, settings));
   }
   return lines;
 }
 
-void WriteConfig(const std::string& path, const Settings& settings) {
-  WriteTextFileAtomic(path, ConfigLines(settings));
+void WriteConfig(Files& files, const std::string& path, const Settings& settings) {
+  WriteTextLines(files, path, ConfigLines(settings));
 }
 
 }  // namespace tk

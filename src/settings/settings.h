@@ -1,45 +1,54 @@
-// The operator's preferences. Every stored setting is declared once in
-// SettingDeclarations() (key, kind, range, default); the settings file, the
-// settings page and revert-to-defaults all read that declaration.
+// The operator's preferences and the few values the settings page holds for
+// the run. Every setting is declared once in SettingDeclarations(): its key,
+// type, range, start value, the value the revert gives it and its field and
+// caption on the settings page. The settings file, the range clamps,
+// revert-to-defaults and the settings page all read that declaration.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 namespace tk {
 
 struct Settings {
+  // Every member at its declared start value (the zeros below only keep a
+  // member from being left undefined).
+  Settings();
+
   // Stored in the settings file, in file order.
-  int MatchMins = 5;
-  int MatchSecs = 0;
-  int Yuko = 15;
-  int Wazari = 20;
-  int Ippon = 25;
-  std::string MajorSound = "TADA.WAV";
-  std::string MinorSound = "DING.WAV";
-  int ColourScheme = 16711680;  // colour value, red in the low byte
-  bool ResetWarning = false;
-  bool NeWazaWaitForRef = false;
-  bool PlayersNamesDisplay = true;
-  bool PlayersNamePopup = true;
-  bool ResetLinkvisible = true;
-  bool MONsterKosenRules = false;
-  bool ManualControlSlaveScreenFont = false;
-  int SlaveScreenFontSize = 100;
-  int SecsToLeaveNewazaScore = 15;
-  int SecsToLeaveLastMatch = 20;
+  int MatchMins{};
+  int MatchSecs{};
+  int Yuko{};
+  int Wazari{};
+  int Ippon{};
+  std::string MajorSound;
+  std::string MinorSound;
+  int ColourScheme{};  // colour value, red in the low byte
+  bool ResetWarning{};
+  bool NeWazaWaitForRef{};
+  bool PlayersNamesDisplay{};
+  bool PlayersNamePopup{};
+  bool ResetLinkvisible{};
+  bool MONsterKosenRules{};
+  bool ManualControlSlaveScreenFont{};
+  int SlaveScreenFontSize{};
+  int SecsToLeaveNewazaScore{};
+  int SecsToLeaveLastMatch{};
   std::string LastPlayerListUsed;
   std::string LastPoolsListUsed;
 
   // Held by the settings page for the run only.
-  int goldenMins = 3;
-  int goldenSecs = 0;
-  int emergencyMins = 1;
-  int emergencySecs = 30;
-  bool toolTips = false;
-  bool scoreLabelsVisible = true;
+  int goldenMins{};
+  int goldenSecs{};
+  int emergencyMins{};
+  int emergencySecs{};
+  bool toolTips{};
+  bool scoreLabelsVisible{};
 };
 
 struct IntRange {
@@ -47,26 +56,55 @@ struct IntRange {
   int Clamp(int value) const { return value < lo ? lo : (value > hi ? hi : value); }
 };
 
-// One stored setting. `field` points at the member; ColoursSwapped has none
-// (it is always written as 1 and never read).
+// The member a setting lives in; its type is the setting's type (whole
+// number, flag or text).
+using SettingField =
+    std::variant<std::monostate, int Settings::*, bool Settings::*, std::string Settings::*>;
+using SettingValue = std::variant<std::monostate, int, bool, std::string>;
+
+enum class Kept { InFile, ForTheRun };
+
 struct SettingDecl {
+  // The key in the settings file; the member's name for a setting held for
+  // the run.
   const char* key;
-  std::variant<std::monostate, int Settings::*, bool Settings::*, std::string Settings::*>
-      field;
-  bool ranged = false;  // whole numbers brought into `range`
-  IntRange range{0, 0};
+  Kept kept = Kept::InFile;
+  // None for ColoursSwapped, which is written as 1 and never read.
+  SettingField field{};
+  // Whole numbers are brought into it wherever they are set; the colour has none.
+  std::optional<IntRange> range{};
+  SettingValue start{};
+  // What "Discard your preferences and revert to defaults" sets; none when
+  // the revert leaves the setting as it is.
+  std::optional<SettingValue> revert{};
+  // The settings page's field of the setting ("SpinEdit1", "CheckBox7",
+  // "Edit7") and the caption it carries there. A field that shares its row
+  // with the field before it has no caption of its own.
+  const char* element = nullptr;
+  const char* caption = nullptr;
 };
 
-// The stored settings in file order (21 entries).
+// Every setting: the 21 stored ones in file order, then those held for the run.
 const std::vector<SettingDecl>& SettingDeclarations();
+// The declaration of a member (std::logic_error for a member not declared).
+const SettingDecl& DeclarationOf(const SettingField& field);
+// The range of a whole number (std::logic_error when it has none).
+IntRange RangeOf(int Settings::*field);
+// The declaration of a settings page field, or null.
+const SettingDecl* DeclarationOfElement(std::string_view element);
 
-// Ranges of the fields the engine and the settings page clamp to.
-inline constexpr IntRange kMatchMinsRange{1, 30}, kMatchSecsRange{0, 59};
-inline constexpr IntRange kGoldenMinsRange{1, 30}, kGoldenSecsRange{0, 59};
-inline constexpr IntRange kEmergencyMinsRange{0, 30}, kEmergencySecsRange{0, 59};
-inline constexpr IntRange kHoldDownSecondsRange{1, 40};
-inline constexpr IntRange kSecsToLeaveNewazaRange{4, 30};
-inline constexpr IntRange kSecsToLeaveLastMatchRange{10, 60};
-inline constexpr IntRange kSlaveScreenFontSizeRange{100, 300};
+// Takes a match-length value (MatchMins or MatchSecs), already brought into
+// range, so that the owner can run its duration rule when the value changes.
+// The callee writes the value into the settings itself.
+using StoreMatchLength = std::function<void(int Settings::*field, int value)>;
+
+// Stores a whole number brought into its declared range. The match length
+// goes to `storeMatchLength` when there is one.
+void StoreWholeNumber(int Settings::*field, int value, Settings& settings,
+                      const StoreMatchLength& storeMatchLength);
+
+// Gives every setting that the revert touches its revert value, in
+// declaration order (the match length first, through `storeMatchLength`).
+void RevertToDefaults(Settings& settings, const StoreMatchLength& storeMatchLength = {});
 
 }  // namespace tk

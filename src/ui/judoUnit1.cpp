@@ -40,9 +40,10 @@ TFormjudo::TFormjudo(FormjudoOptions options)
       qtSound_(options.sound ? nullptr : std::make_unique<QtSound>()),
       dialogs_(options.dialogs ? *options.dialogs : qtDialogs_),
       sound_(options.sound ? *options.sound : *qtSound_),
-      screens_(options.screens ? *options.screens : qtScreens_) {
+      screens_(options.screens ? *options.screens : qtScreens_),
+      files_(options.files ? *options.files : diskFiles_) {
   program_ = std::make_unique<Program>(
-      ProgramPorts{measure_, clock_, dialogs_, sound_, screens_, shell_},
+      ProgramPorts{measure_, clock_, dialogs_, sound_, screens_, shell_, files_},
       std::move(options.executablePath), std::move(options.arguments));
   program_->Attach(static_cast<MainWindowView&>(*this));
   program_->GetPages().Attach(static_cast<PagesView&>(*this));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/disk_files.h"
 #include "program/program.h"
 #include "ui/guard.h"
 #include "ui/qtPorts.h"
@@ -37,6 +38,7 @@ struct FormjudoOptions {
   Dialogs* dialogs = nullptr;
   Sound* sound = nullptr;
   Screens* screens = nullptr;
+  Files* files = nullptr;
 };
 
 class TFormjudo : public QMainWindow,
@@ -98,10 +100,12 @@ class TFormjudo : public QMainWindow,
   QtDialogs qtDialogs_;
   QtScreens qtScreens_;
   QtShell shell_;
+  DiskFiles diskFiles_;
   std::unique_ptr<QtSound> qtSound_;
   Dialogs& dialogs_;
   Sound& sound_;
   Screens& screens_;
+  Files& files_;
   std::unique_ptr<Program> program_;
   std::unique_ptr<CommandMenus> menus_;
 

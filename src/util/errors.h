@@ -21,13 +21,19 @@ class ConversionError : public Error {
       : Error("'" + text + "' is not a valid integer value") {}
 };
 
-// A file that cannot be created, opened, read or written.
+// A file that cannot be created, opened, read or written. The message names
+// the file and says why: "Cannot <action> file <path>: <reason>".
 class FileError : public Error {
  public:
   using Error::Error;
-  // "Cannot create file %s", with the full path.
-  static FileError CannotCreate(const std::string& path) {
-    return FileError("Cannot create file " + path);
+  static FileError Cannot(const std::string& action, const std::string& path,
+                          const std::string& reason) {
+    return FileError("Cannot " + action + " file " + path + ": " + reason);
+  }
+  // A file that could not be replaced: "Cannot create file %s: <reason>",
+  // with the full path.
+  static FileError CannotCreate(const std::string& path, const std::string& reason) {
+    return Cannot("create", path, reason);
   }
 };
 

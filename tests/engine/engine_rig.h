@@ -1,5 +1,5 @@
 // A match engine wired to the real operator's board, log and banner in a
-// fresh folder, with fake ports; and helpers that let time pass on the fake
+// program folder on an in-memory disk, with fake ports; and helpers that let time pass on the fake
 // monotonic clock the way the event loop would.
 #pragma once
 
@@ -16,8 +16,8 @@
 #include "records/last_match_banner.h"
 #include "records/tournament_log.h"
 #include "settings/settings.h"
+#include "support/fake_files.h"
 #include "support/fakes.h"
-#include "support/temp_folder.h"
 
 namespace tk::test {
 
@@ -26,7 +26,7 @@ enum class Mode { Scoreboard, Helper };
 class EngineRig {
  public:
   explicit EngineRig(Mode mode = Mode::Scoreboard) {
-    WriteFileBytes(folder / "TADA.WAV", "RIFF buzzer");
+    files.Put(std::string(kFolder) + "/TADA.WAV", "RIFF buzzer");
     match = std::make_unique<Match>(
         MatchServices{board, settings, clock, dialogs, buzzer, log, banner}, mode == Mode::Helper);
     match->SetHooks(
@@ -66,16 +66,17 @@ class EngineRig {
   }
   void Seconds(int seconds) { Run(std::int64_t{seconds} * 1000); }
 
-  TempFolder folder;
+  static constexpr const char* kFolder = "/judo";
+  FailingFiles files;
   FakeClock clock;
   FakeDialogs dialogs;
   FakeSound sound;
   FakeTextMeasure measure;
   Settings settings;
   BoardModel board{MainBoardCatalogue(), measure};
-  TournamentLog log{folder.Path(), clock};
+  TournamentLog log{kFolder, clock, files};
   LastMatchBanner banner{board};
-  Buzzer buzzer{settings, sound, folder.Path()};
+  Buzzer buzzer{settings, sound, files, kFolder};
   std::unique_ptr<Match> match;
   int realigns = 0, polls = 0, moves = 0, applies = 0;
 };

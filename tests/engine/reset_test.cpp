@@ -1,10 +1,7 @@
 // Reset ALL, golden score, the presets and the bout length in the log.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine_rig.h"
-#include "util/text_file.h"
 
 namespace tk::test {
 namespace {
@@ -14,8 +11,8 @@ constexpr Rgb kYellow = 0xFFFF00;
 // The match lines of today's log (the two header lines left out).
 std::vector<std::string> LogLines(EngineRig& rig) {
   const std::string path = rig.log.TodaysFileName();
-  if (!std::filesystem::exists(path)) return {};
-  std::vector<std::string> lines = ReadTextLines(path);
+  if (!rig.files.Exists(path)) return {};
+  std::vector<std::string> lines = ReadTextLines(rig.files, path);
   lines.erase(lines.begin(), lines.begin() + 2);
   return lines;
 }
@@ -111,8 +108,7 @@ TEST(ResetAll, ALogThatCannotBeWrittenEndsTheResetWithTheBoardUncleared) {
   rig.M().AddScore(Side::Blue, CountKind::Wazari);
   rig.M().HajimeMatte();
   rig.Seconds(3);
-  std::filesystem::remove(rig.log.TodaysFileName());
-  std::filesystem::create_directory(rig.log.TodaysFileName());
+  rig.files.failure = DiskFailure::Full;
   const std::string banner = rig.banner.Text();
   EXPECT_THROW(rig.M().ResetAll(), Error);
   EXPECT_EQ(rig.S().blue.wazari, 1);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/disk_files.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
 #include "util/errors.h"
@@ -50,8 +51,9 @@ class BuzzerTest : public ::testing::Test {
   TempFolder elsewhere_;  // where the operator keeps sounds
   Settings settings_;
   DiskSound sound_;
+  DiskFiles disk_;
   // The program folder as given without its trailing separator.
-  Buzzer buzzer_{settings_, sound_, program_.Path()};
+  Buzzer buzzer_{settings_, sound_, disk_, program_.Path()};
 };
 
 TEST_F(BuzzerTest, ChosenFileIsPlayedAtEveryCueAndKept) {

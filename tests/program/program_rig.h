@@ -1,12 +1,11 @@
-// A program in a temporary program folder, with the fakes of every port and a
-// FakeView, for the tests of the composition root.
+// A program whose program folder lies on an in-memory disk that can fail on
+// demand, with the fakes of every port and a FakeView, for the tests of the
+// composition root.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,29 +13,22 @@
 #include "program/fake_view.h"
 #include "program/program.h"
 #include "records/tournament_log.h"
+#include "support/fake_files.h"
 #include "support/fakes.h"
 
 namespace tk::test {
 
 class ProgramRig : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tk_program_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override {
-    program_.reset();
-    std::filesystem::remove_all(folder_);
-  }
+  void TearDown() override { program_.reset(); }
 
   // A new program (the previous one, if any, is dropped without closing).
   Program& Create(std::vector<std::string> arguments = {}) {
     program_.reset();
     view_ = FakeView{};
     program_ = std::make_unique<Program>(
-        ProgramPorts{measure_, clock_, dialogs_, sound_, screens_, shell_, view_}, ExecutablePath(),
-        std::move(arguments));
+        ProgramPorts{measure_, clock_, dialogs_, sound_, screens_, shell_, files_, view_},
+        ExecutablePath(), std::move(arguments));
     program_->MainBoard().SetRootSize(1280, 720);
     program_->PublicBoard().SetRootSize(800, 600);
     return *program_;
@@ -50,19 +42,16 @@ class ProgramRig : public ::testing::Test {
   std::string ExecutablePath() const { return (folder_ / "tavelkorn").string(); }
   std::string InFolder(const std::string& name) const { return (folder_ / name).string(); }
   std::string SettingsFile() const { return InFolder("tavelkorn.ini"); }
-  std::string TodaysLog() const { return TournamentLog(folder_.string(), clock_).TodaysFileName(); }
-
-  void WriteFile(const std::string& name, const std::string& contents) const {
-    std::ofstream(InFolder(name), std::ios::binary) << contents;
+  std::string TodaysLog() {
+    return TournamentLog(folder_.string(), clock_, files_).TodaysFileName();
   }
-  static std::vector<std::string> Lines(const std::string& path) {
-    std::vector<std::string> lines;
-    std::ifstream in(path, std::ios::binary);
-    for (std::string line; std::getline(in, line);) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      lines.push_back(line);
-    }
-    return lines;
+
+  void WriteFile(const std::string& name, const std::string& contents) {
+    files_.Put(InFolder(name), contents);
+  }
+  // The lines of a file, none when there is none.
+  std::vector<std::string> Lines(const std::string& path) const {
+    return files_.Has(path) ? ReadTextLines(files_, path) : std::vector<std::string>{};
   }
 
   Program& P() { return *program_; }
@@ -76,7 +65,8 @@ class ProgramRig : public ::testing::Test {
   FakeScreens screens_;
   FakeShell shell_;
   FakeView view_;
-  std::filesystem::path folder_;
+  FailingFiles files_;
+  std::filesystem::path folder_ = "/judo/mat1";
   std::unique_ptr<Program> program_;
 };
 

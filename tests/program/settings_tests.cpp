@@ -244,7 +244,7 @@ TEST_F(SettingsTest, HelpShowsTheReadMeWhenThereIsOne) {
   EXPECT_EQ(view_.helpText, "Keys\n\nF5 Hajime");
 
   // A read-me removed later leaves the text as it was.
-  std::filesystem::remove(InFolder("readme.txt"));
+  files_.Remove(InFolder("readme.txt"));
   view_.page = Page::Scoreboard;
   program.Run(Command::ShowHelp);
   EXPECT_EQ(view_.helpText, "Keys\n\nF5 Hajime");

@@ -1,6 +1,5 @@
 // Start-up in both modes, start-up failures, the layout timer and closing.
 #include <algorithm>
-#include <filesystem>
 
 #include "board/palette.h"
 #include "program/program_rig.h"
@@ -86,34 +85,51 @@ TEST_F(StartupTest, ResetWarningInTheFileAsksNothingAndStaysOn) {
   EXPECT_EQ(dialogs_.confirmations.size(), 1u);
 }
 
-TEST_F(StartupTest, BadNumberInTheSettingsIsShownAndStartUpCompletes) {
-  WriteFile("tavelkorn.ini", "ResetWarning = 1\r\nMatchMins = abc\r\nYuko = 7\r\n");
+// A bad value once stopped the reading there: the settings after it were
+// written back at close as their start values and the list paths were lost.
+TEST_F(StartupTest, BadNumberInTheSettingsIsShownAndCostsOnlyItsOwnLine) {
+  const std::string players = InFolder("mat2_players.txt");
+  WriteFile("mat2_players.txt", "");
+  WriteFile("tavelkorn.ini",
+            "ResetWarning = 1\r\nMatchMins = abc\r\nYuko = 7\r\n"
+            "LastPlayerListUsed = " +
+                players + "\r\n");
   Program& program = Start();
 
   ASSERT_EQ(dialogs_.messages.size(), 1u);
   EXPECT_EQ(dialogs_.messages[0], "'abc' is not a valid integer value");
-  // Reading stopped at the bad line; the later steps of start-up still ran.
-  EXPECT_EQ(program.GetSettings().Yuko, 15);
+  EXPECT_EQ(program.GetSettings().MatchMins, 5);
+  EXPECT_EQ(program.GetSettings().Yuko, 7);
+  EXPECT_EQ(program.GetSettings().LastPlayerListUsed, players);
   EXPECT_TRUE(program.GetSettings().ResetWarning);
   EXPECT_TRUE(dialogs_.confirmations.empty());
   EXPECT_EQ(Lines(TodaysLog()).size(), 3u);
   EXPECT_TRUE(program.Banner().Visible());
   EXPECT_EQ(view_.page, Page::Scoreboard);
   EXPECT_TRUE(view_.layoutTimerRunning);
+
+  program.Closing();
+  const std::vector<std::string> lines = Lines(SettingsFile());
+  ASSERT_EQ(lines.size(), 21u);
+  EXPECT_EQ(lines[0], "MatchMins = 5");
+  EXPECT_EQ(lines[2], "Yuko = 7");
+  EXPECT_EQ(lines[19], "LastPlayerListUsed = " + players);
 }
 
 TEST_F(StartupTest, FailedStartUpResetIsShownAndTheWarningIsRestored) {
   WriteFile("tavelkorn.ini", "ResetWarning = 1\r\n");
-  // A folder where today's log should be: the log cannot be written.
-  std::filesystem::create_directory(TodaysLog());
+  // Files are read but not written: today's log cannot be created.
+  files_.failure = DiskFailure::ReadOnlyFolder;
   Program& program = Start({"h"});
 
   ASSERT_EQ(dialogs_.messages.size(), 1u);
+  EXPECT_EQ(dialogs_.messages[0], "Cannot open file " + TodaysLog() + ": Permission denied");
   EXPECT_TRUE(program.GetSettings().ResetWarning);
   // The steps after the reset still ran.
   EXPECT_TRUE(view_.layoutTimerRunning);
   EXPECT_TRUE(view_.scoreboardSettingsHidden);
   EXPECT_EQ(view_.page, Page::Settings);
+  files_.failure = DiskFailure::None;
   program.Closing();
   const std::vector<std::string> lines = Lines(SettingsFile());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "ResetWarning = 1"), lines.end());

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "board/catalogue.h"
+#include "platform/disk_files.h"
 #include "records/board_fixture.h"
+#include "support/fake_files.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
 #include "util/errors.h"
-#include "util/text_file.h"
 
 namespace tk {
 namespace {
@@ -44,13 +45,14 @@ class TournamentLogTest : public ::testing::Test, protected test::RecordsBoard {
   }
 
   TempFolder folder_;
+  DiskFiles disk_;
   test::FakeClock clock_;  // 25/12/2006 3:45:12 PM
-  TournamentLog log_{folder_.Path(), clock_};
+  TournamentLog log_{folder_.Path(), clock_, disk_};
 };
 
 TEST_F(TournamentLogTest, FirstResetOfTheDayWritesTheHeaderAndEveryLaterOneALine) {
   EXPECT_EQ(log_.WriteLogLine(board, AnnLeeBeatsBoKim()), kAnnLeeLine);
-  EXPECT_EQ(ReadTextLines(LogPath("25_12_2006")).size(), 3u);
+  EXPECT_EQ(ReadTextLines(disk_, LogPath("25_12_2006")).size(), 3u);
 
   ClearBoard();
   clock_.now.minute = 46;
@@ -77,7 +79,7 @@ TEST_F(TournamentLogTest, FileIsNamedAfterTheDateWithOrWithoutATrailingSeparator
       {"/srv/judo", {2007, 2, 1, 0, 0, 1}, "/srv/judo/tournament_log_1_2_2007.txt"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(TournamentLog(c.folder, clock_).FileName(c.when), c.expected) << c.folder;
+    EXPECT_EQ(TournamentLog(c.folder, clock_, disk_).FileName(c.when), c.expected) << c.folder;
   }
 }
 
@@ -86,9 +88,9 @@ TEST_F(TournamentLogTest, PastMidnightTheLogContinuesInANewFileWithItsOwnHeader)
   clock_.now = {2006, 12, 26, 0, 0, 5};
   const std::string line = log_.WriteLogLine(board, LogLineFacts{});
   EXPECT_EQ(line.substr(0, 24), "26/12/2006 12:00:05 AM M");
-  EXPECT_EQ(ReadTextLines(LogPath("25_12_2006")).size(), 3u);
+  EXPECT_EQ(ReadTextLines(disk_, LogPath("25_12_2006")).size(), 3u);
   EXPECT_EQ(
-      ReadTextLines(LogPath("26_12_2006")),
+      ReadTextLines(disk_, LogPath("26_12_2006")),
       (std::vector<std::string>{TournamentLog::HeaderLine(), TournamentLog::HeaderRule(), line}));
 }
 
@@ -133,18 +135,49 @@ TEST_F(TournamentLogTest, UntouchedOperatorsBoardGivesALineOfZeros) {
             "Ippon=0 Shidos=0");
 }
 
-TEST_F(TournamentLogTest, LogThatCannotBeWrittenRaisesAFileErrorNamingIt) {
-  std::filesystem::create_directory(LogPath("25_12_2006"));  // root ignores read-only folders
-  try {
-    log_.WriteLogLine(board, AnnLeeBeatsBoKim());
-    ADD_FAILURE() << "no error";
-  } catch (const FileError& e) {
-    EXPECT_NE(std::string(e.what()).find(LogPath("25_12_2006")), std::string::npos) << e.what();
+// ---- On a failing disk ---------------------------------------------------------
+
+class TournamentLogOnAFailingDisk : public ::testing::Test, protected test::RecordsBoard {
+ protected:
+  const std::string path_ = "/judo/tournament_log_25_12_2006.txt";
+  test::FakeClock clock_;
+  test::FailingFiles disk_;
+  TournamentLog log_{"/judo", clock_, disk_};
+};
+
+TEST_F(TournamentLogOnAFailingDisk, FailureNamesTheLogAndTheReasonAndAddsNothing) {
+  struct Case {
+    test::DiskFailure failure;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {test::DiskFailure::Full, "Cannot write file " + path_ + ": No space left on device"},
+      {test::DiskFailure::ReadOnlyFolder, "Cannot open file " + path_ + ": Permission denied"},
+      {test::DiskFailure::PathIsFolder, "Cannot open file " + path_ + ": Is a directory"},
+  };
+  log_.WriteLogLine(board, LogLineFacts{});
+  const auto before = disk_.Contents();
+  for (const Case& c : cases) {
+    disk_.failure = c.failure;
+    EXPECT_EQ(test::FileErrorOf([&] { log_.WriteLogLine(board, LogLineFacts{}); }), c.expected);
+    EXPECT_EQ(disk_.Contents(), before) << c.expected;
   }
 }
 
+// A first write of the day that failed left an empty file, and the next line
+// went in without the header.
+TEST_F(TournamentLogOnAFailingDisk, DayWhoseFirstWriteFailedStillOpensWithTheHeader) {
+  disk_.failure = test::DiskFailure::Full;
+  EXPECT_THROW(log_.WriteLogLine(board, LogLineFacts{}), FileError);
+  disk_.failure = test::DiskFailure::None;
+  const std::string line = log_.WriteLogLine(board, LogLineFacts{});
+  EXPECT_EQ(
+      ReadTextLines(disk_, path_),
+      (std::vector<std::string>{TournamentLog::HeaderLine(), TournamentLog::HeaderRule(), line}));
+}
+
 TEST_F(TournamentLogTest, LogInAMissingFolderRaisesAFileError) {
-  TournamentLog nowhere(folder_ / "gone", clock_);
+  TournamentLog nowhere(folder_ / "gone", clock_, disk_);
   EXPECT_THROW(nowhere.WriteLogLine(board, LogLineFacts{}), FileError);
 }
 

@@ -1,20 +1,22 @@
 #include "settings/config_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "platform/disk_files.h"
+#include "support/fake_files.h"
 #include "support/temp_folder.h"
 #include "util/errors.h"
 
 namespace tk {
 namespace {
 
+using test::FileErrorOf;
+using test::FileSizeLimit;
 using test::ReadFileBytes;
 using test::TempFolder;
 using test::WriteFileBytes;
@@ -43,7 +45,7 @@ class ConfigFileTest : public ::testing::Test {
 
   void Read(const std::vector<std::string>& lines, const StoreMatchLength& store = {}) {
     WriteFileBytes(IniPath(), CrLf(lines));
-    ReadConfig(IniPath(), Folder(), settings_, store);
+    ReadConfig(disk_, IniPath(), Folder(), settings_, store);
   }
   std::string MakeFile(const std::string& name) {
     WriteFileBytes(folder_ / name, "x\r\n");
@@ -51,6 +53,7 @@ class ConfigFileTest : public ::testing::Test {
   }
 
   TempFolder folder_;
+  DiskFiles disk_;
   Settings settings_;
 };
 
@@ -69,7 +72,7 @@ TEST(SettingsFilePath, ReplacesOrAppendsTheExtensionOfTheExecutableName) {
 
 TEST_F(ConfigFileTest, HandEditedFileIsReadByItsLineRules) {
   settings_.ResetWarning = true;  // so that "yes" must turn it off
-  ReadConfig(std::string(TK_TEST_DATA) + "/settings_sample.ini", Folder(), settings_);
+  ReadConfig(disk_, std::string(TK_TEST_DATA) + "/settings_sample.ini", Folder(), settings_);
 
   Settings expected;
   expected.MatchMins = 7;                      // matchmins=7: any case, no blanks
@@ -167,25 +170,69 @@ TEST_F(ConfigFileTest, LastOccurrenceOfAKeyWins) {
   EXPECT_FALSE(settings_.ResetWarning);
 }
 
-TEST_F(ConfigFileTest, UnconvertibleNumberStopsTheReadingWhereItStands) {
+// A bad value once stopped the reading there: every later setting kept its
+// start value, the list paths were left naming no file, and the write at
+// close put all of that into the file.
+TEST_F(ConfigFileTest, UnconvertibleNumberCostsOnlyItsOwnLine) {
   for (const std::string bad : {"1O", "", "5 5", "0x", "seven", "99999999999"}) {
     settings_ = Settings{};
     settings_.ResetLinkvisible = false;
     const std::string players = MakeFile("players.txt");
     try {
       Read({"MatchMins = 7", "LastPlayerListUsed = " + players, "Yuko = " + bad, "Wazari = 30",
-            "MajorSound = later.wav"});
+            "Ippon = 3x", "MajorSound = later.wav"});
       ADD_FAILURE() << "no error for '" << bad << "'";
     } catch (const ConversionError& e) {
+      // The first bad value is the one reported.
       EXPECT_EQ(std::string(e.what()), "'" + bad + "' is not a valid integer value");
     }
-    EXPECT_EQ(settings_.MatchMins, 7) << bad;  // read before the bad line
+    EXPECT_EQ(settings_.MatchMins, 7) << bad;
     EXPECT_EQ(settings_.LastPlayerListUsed, players) << bad;
-    EXPECT_EQ(settings_.Yuko, 15) << bad;
-    EXPECT_EQ(settings_.Wazari, 20) << bad;  // not read
-    EXPECT_EQ(settings_.MajorSound, "TADA.WAV") << bad;
-    EXPECT_EQ(settings_.LastPoolsListUsed, "") << bad;  // no fall-back
-    EXPECT_FALSE(settings_.ResetLinkvisible) << bad;    // not forced on
+    EXPECT_EQ(settings_.Yuko, 15) << bad;  // the bad lines leave their settings alone
+    EXPECT_EQ(settings_.Ippon, 25) << bad;
+    EXPECT_EQ(settings_.Wazari, 30) << bad;  // the lines after them are read
+    EXPECT_EQ(settings_.MajorSound, "later.wav") << bad;
+    EXPECT_EQ(settings_.LastPoolsListUsed, Folder() + "sample_divisions.txt") << bad;
+    EXPECT_TRUE(settings_.ResetLinkvisible) << bad;
+  }
+}
+
+TEST_F(ConfigFileTest, SettingsReadPastABadValueAreWrittenBackAtClose) {
+  const std::string players = MakeFile("mat2_players.txt");
+  const std::string pools = MakeFile("mat2_pools.txt");
+  EXPECT_THROW(Read({"MatchMins = 4", "Yuko = abc", "Wazari = 17", "MajorSound = gong.wav",
+                     "LastPlayerListUsed = " + players, "LastPoolsListUsed = " + pools}),
+               ConversionError);
+  WriteConfig(disk_, IniPath(), settings_);
+  const std::vector<std::string> lines = ReadTextLines(disk_, IniPath());
+  ASSERT_EQ(lines.size(), 21u);
+  EXPECT_EQ(lines[0], "MatchMins = 4");
+  EXPECT_EQ(lines[2], "Yuko = 15");
+  EXPECT_EQ(lines[3], "Wazari = 17");
+  EXPECT_EQ(lines[5], "MajorSound = gong.wav");
+  EXPECT_EQ(lines[19], "LastPlayerListUsed = " + players);
+  EXPECT_EQ(lines[20], "LastPoolsListUsed = " + pools);
+}
+
+// An editor's byte-order mark once made the first key unknown.
+TEST_F(ConfigFileTest, ByteOrderMarkBeforeTheFirstKeyIsSkipped) {
+  WriteFileBytes(IniPath(), "\xEF\xBB\xBFMatchMins = 4\r\nYuko = 12\r\n");
+  ReadConfig(disk_, IniPath(), Folder(), settings_);
+  EXPECT_EQ(settings_.MatchMins, 4);
+  EXPECT_EQ(settings_.Yuko, 12);
+}
+
+TEST_F(ConfigFileTest, SettingsHeldForTheRunAreNeitherReadNorWritten) {
+  Read({"goldenMins = 7", "emergencySecs = 5", "toolTips = 1", "scoreLabelsVisible = 0"});
+  const Settings start;
+  EXPECT_EQ(settings_.goldenMins, start.goldenMins);
+  EXPECT_EQ(settings_.emergencySecs, start.emergencySecs);
+  EXPECT_EQ(settings_.toolTips, start.toolTips);
+  EXPECT_EQ(settings_.scoreLabelsVisible, start.scoreLabelsVisible);
+  for (const std::string& line : ConfigLines(settings_)) {
+    for (const char* name : {"golden", "emergency", "toolTips", "scoreLabels"}) {
+      EXPECT_EQ(line.find(name), std::string::npos) << line;
+    }
   }
 }
 
@@ -209,9 +256,9 @@ TEST_F(ConfigFileTest, ListPathsThatNameNoFileFallBackToTheProgramFolder) {
 }
 
 TEST_F(ConfigFileTest, FallBackPathsHaveOneSeparatorWhateverTheFolderIsGivenAs) {
-  ReadConfig(IniPath(), folder_.Path(), settings_);
+  ReadConfig(disk_, IniPath(), folder_.Path(), settings_);
   EXPECT_EQ(settings_.LastPlayerListUsed, Folder() + "players.txt");
-  ReadConfig(IniPath(), Folder(), settings_);
+  ReadConfig(disk_, IniPath(), Folder(), settings_);
   EXPECT_EQ(settings_.LastPlayerListUsed, Folder() + "players.txt");
 }
 
@@ -222,7 +269,7 @@ TEST_F(ConfigFileTest, MissingFileKeepsTheSettingsButFallsBackAndShowsTheLinks) 
   before.ResetLinkvisible = false;
   before.LastPlayerListUsed = MakeFile("players_elsewhere.txt");  // replaced all the same
   settings_ = before;
-  ReadConfig(folder_ / "no_such.ini", Folder(), settings_);
+  ReadConfig(disk_, folder_ / "no_such.ini", Folder(), settings_);
   before.ResetLinkvisible = true;
   before.LastPlayerListUsed = Folder() + "players.txt";
   before.LastPoolsListUsed = Folder() + "sample_divisions.txt";
@@ -270,9 +317,9 @@ Settings Unusual(const std::string& players, const std::string& pools) {
 TEST_F(ConfigFileTest, WrittenFileReadsBackEverySettingWithTheLinksShown) {
   const Settings written =
       Unusual(MakeFile("players mat 2.txt"), MakeFile("divisions (senior).txt"));
-  WriteConfig(IniPath(), written);
+  WriteConfig(disk_, IniPath(), written);
   Settings read;
-  ReadConfig(IniPath(), Folder(), read);
+  ReadConfig(disk_, IniPath(), Folder(), read);
   Settings expected = written;
   expected.ResetLinkvisible = true;
   EXPECT_EQ(Stored(read), Stored(expected));
@@ -280,7 +327,7 @@ TEST_F(ConfigFileTest, WrittenFileReadsBackEverySettingWithTheLinksShown) {
 
 TEST_F(ConfigFileTest, WrittenFileHasTheTwentyOneLinesInOrderWithCrLf) {
   const Settings s = Unusual("/srv/judo/players mat 2.txt", "/srv/judo/divisions.txt");
-  WriteConfig(IniPath(), s);
+  WriteConfig(disk_, IniPath(), s);
   EXPECT_EQ(ReadFileBytes(IniPath()),
             ReadFileBytes(std::string(TK_TEST_DATA) + "/settings_written.ini"));
 }
@@ -289,42 +336,22 @@ TEST_F(ConfigFileTest, WritingReplacesALongerOldFileCompletely) {
   std::string old;
   for (int i = 0; i < 100; ++i) old += "MinorSound = a long line left over from an old file\r\n";
   WriteFileBytes(IniPath(), old);
-  WriteConfig(IniPath(), Settings{});
+  WriteConfig(disk_, IniPath(), Settings{});
   const std::string text = ReadFileBytes(IniPath());
   EXPECT_EQ(text.find("left over"), std::string::npos);
   EXPECT_EQ(text.substr(0, 15), "MatchMins = 5\r\n");
   EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
 }
 
-// Files grow no larger than `bytes` while it lives, as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // a failed write, not a killed process
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limited = old_;
-    limited.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = nullptr;
-};
-
 TEST_F(ConfigFileTest, FailedWriteLeavesTheOldFileAndNamesThePath) {
   const std::string old = CrLf({"MatchMins = 3", "Yuko = 12"});
   WriteFileBytes(IniPath(), old);
   try {
     FileSizeLimit fullDisk(64);
-    WriteConfig(IniPath(), Settings{});
+    WriteConfig(disk_, IniPath(), Settings{});
     ADD_FAILURE() << "no error on a full disk";
   } catch (const FileError& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot create file " + IniPath());
+    EXPECT_EQ(std::string(e.what()), "Cannot create file " + IniPath() + ": File too large");
   }
   EXPECT_EQ(ReadFileBytes(IniPath()), old);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()),
@@ -336,11 +363,57 @@ TEST_F(ConfigFileTest, FailedWriteLeavesTheOldFileAndNamesThePath) {
 TEST_F(ConfigFileTest, WriteIntoAMissingFolderFailsWithTheFullPath) {
   const std::string path = folder_ / "gone/judo.ini";
   try {
-    WriteConfig(path, Settings{});
+    WriteConfig(disk_, path, Settings{});
     ADD_FAILURE() << "no error";
   } catch (const FileError& e) {
-    EXPECT_EQ(std::string(e.what()), "Cannot create file " + path);
+    EXPECT_EQ(std::string(e.what()), "Cannot create file " + path + ": No such file or directory");
   }
+}
+
+// ---- On a failing disk ---------------------------------------------------------
+
+constexpr const char* kIni = "/judo/tavelkorn.ini";
+
+TEST(ConfigFileOnAFailingDisk, WriteNamesTheFileAndTheReasonAndKeepsTheOldFile) {
+  struct Case {
+    test::DiskFailure failure;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {test::DiskFailure::Full, "No space left on device"},
+      {test::DiskFailure::ReadOnlyFolder, "Permission denied"},
+      {test::DiskFailure::PathIsFolder, "Is a directory"},
+  };
+  for (const Case& c : cases) {
+    test::FailingFiles disk;
+    disk.Put(kIni, "MatchMins = 3\r\n");
+    disk.failure = c.failure;
+    const auto before = disk.Contents();
+    EXPECT_EQ(FileErrorOf([&] { WriteConfig(disk, kIni, Settings{}); }),
+              std::string("Cannot create file ") + kIni + ": " + c.reason);
+    EXPECT_EQ(disk.Contents(), before) << c.reason;
+  }
+}
+
+// A disk whose files exist but cannot be read.
+class UnreadableFiles : public test::MemoryFiles {
+ public:
+  std::string ReadBytes(const std::string& path) const override {
+    throw FileError::Cannot("read", path, "Input/output error");
+  }
+};
+
+TEST(ConfigFileOnAFailingDisk, UnreadableFileIsReportedAfterTheFallBacks) {
+  UnreadableFiles disk;
+  disk.Put(kIni, "MatchMins = 3\r\n");
+  Settings settings;
+  settings.ResetLinkvisible = false;
+  EXPECT_EQ(FileErrorOf([&] { ReadConfig(disk, kIni, "/judo", settings); }),
+            std::string("Cannot read file ") + kIni + ": Input/output error");
+  EXPECT_EQ(settings.MatchMins, 5);
+  EXPECT_EQ(settings.LastPlayerListUsed, "/judo/players.txt");
+  EXPECT_EQ(settings.LastPoolsListUsed, "/judo/sample_divisions.txt");
+  EXPECT_TRUE(settings.ResetLinkvisible);
 }
 
 }  // namespace

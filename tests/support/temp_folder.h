@@ -1,6 +1,10 @@
 // A fresh, empty folder for one test, removed with everything in it when the
-// test ends; and whole-file reads and writes for preparing and checking files.
+// test ends; whole-file reads and writes for preparing and checking files;
+// and a limit on file sizes that makes the disk refuse writes as a full one.
 #pragma once
+
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -45,5 +49,28 @@ inline std::string ReadFileBytes(const std::string& path) {
   if (!in) throw std::runtime_error("cannot read " + path);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+// While it lives, files grow no larger than `bytes`: the system refuses a
+// write part-way, as on a full disk, with "File too large".
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);  // a failed write, not a killed process
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit limited = old_;
+    limited.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    ::signal(SIGXFSZ, oldHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+  sighandler_t oldHandler_{};
+};
 
 }  // namespace tk::test

@@ -19,7 +19,8 @@ FormsHarness::FormsHarness(Mode mode, const std::string& settingsFile) {
   std::vector<std::string> arguments;
   if (mode == Mode::Helper) arguments.push_back("h");
   program = std::make_unique<Program>(
-      ProgramPorts{measure, clock, dialogs, sound, screens, shell, view}, executable, arguments);
+      ProgramPorts{measure, clock, dialogs, sound, screens, shell, files, view}, executable,
+      arguments);
   settingsPage = std::make_unique<ui::SettingsPage>(*program);
   helpPage = std::make_unique<ui::HelpPage>(*program);
   logPage = std::make_unique<ui::LogPage>(*program);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/disk_files.h"
 #include "program/program.h"
 #include "support/fakes.h"
 #include "ui/forms/settingsPage.h"
@@ -77,6 +78,7 @@ struct FormsHarness {
   FakeSound sound;
   FakeScreens screens;
   FakeShell shell;
+  DiskFiles files;
   FakeView view;
   std::unique_ptr<Program> program;
   std::unique_ptr<ui::SettingsPage> settingsPage;

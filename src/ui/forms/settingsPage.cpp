@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <array>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "board/palette.h"
@@ -30,59 +31,35 @@ namespace tk::ui {
 
 namespace {
 
-// Every number field of the four pages: the Settings member it edits and, for
-// the four duration fields, the duration rule it goes through instead.
-struct NumberRow {
-  const char* name;
-  IntRange range;
-  int Settings::*member;
-  std::optional<DurationField> duration;
-};
-
-const std::vector<NumberRow>& NumberRows() {
-  static const std::vector<NumberRow> rows = {
-      {"SpinEdit1", kMatchMinsRange, &Settings::MatchMins, DurationField::MatchMins},
-      {"SpinEdit2", kMatchSecsRange, &Settings::MatchSecs, DurationField::MatchSecs},
-      {"SpinEdit10", kGoldenMinsRange, &Settings::goldenMins, DurationField::GoldenMins},
-      {"SpinEdit11", kGoldenSecsRange, &Settings::goldenSecs, DurationField::GoldenSecs},
-      {"SpinEdit4", kHoldDownSecondsRange, &Settings::Yuko, std::nullopt},
-      {"SpinEdit5", kHoldDownSecondsRange, &Settings::Wazari, std::nullopt},
-      {"SpinEdit6", kHoldDownSecondsRange, &Settings::Ippon, std::nullopt},
-      {"SpinEdit7", kEmergencyMinsRange, &Settings::emergencyMins, std::nullopt},
-      {"SpinEdit8", kEmergencySecsRange, &Settings::emergencySecs, std::nullopt},
-      {"SpinEdit3", kSecsToLeaveNewazaRange, &Settings::SecsToLeaveNewazaScore, std::nullopt},
-      {"SpinEdit9", kSecsToLeaveLastMatchRange, &Settings::SecsToLeaveLastMatch, std::nullopt},
-  };
-  return rows;
+// The settings a field shows and edits, its range and its caption come from
+// the settings' declarations, found by the field's element name.
+const SettingDecl& Declared(const char* element) {
+  const SettingDecl* decl = DeclarationOfElement(element);
+  if (decl == nullptr) throw std::logic_error(std::string("no setting for ") + element);
+  return *decl;
 }
 
-enum class Editable { Yes, No };
+const char* CaptionOf(const char* element) {
+  return Declared(element).caption;
+}
 
-struct CheckRow {
-  const char* name;
-  const char* caption;
-  bool Settings::*member;
-  Editable editable;
-};
+// The four duration fields go through the duration rule instead of being
+// stored directly.
+std::optional<DurationField> DurationOf(int Settings::*member) {
+  static const std::pair<int Settings::*, DurationField> kDurations[] = {
+      {&Settings::MatchMins, DurationField::MatchMins},
+      {&Settings::MatchSecs, DurationField::MatchSecs},
+      {&Settings::goldenMins, DurationField::GoldenMins},
+      {&Settings::goldenSecs, DurationField::GoldenSecs},
+  };
+  for (const auto& [durationMember, field] : kDurations) {
+    if (durationMember == member) return field;
+  }
+  return std::nullopt;
+}
 
 // CheckBox10 shows ResetLinkvisible but only the View menu changes it.
-const std::vector<CheckRow>& CheckRows() {
-  static const std::vector<CheckRow> rows = {
-      {"CheckBox6", "Ippon - Wazari - Yuko  Labels visible", &Settings::scoreLabelsVisible,
-       Editable::Yes},
-      {"CheckBox7", "Ne Waza - wait for ref - do not allow clock to auto-award holddown points",
-       &Settings::NeWazaWaitForRef, Editable::Yes},
-      {"CheckBox11", "MONster / Kosen Rules apply", &Settings::MONsterKosenRules, Editable::Yes},
-      {"CheckBox1", " Warn me before resetting if I click \"reset everything\"",
-       &Settings::ResetWarning, Editable::Yes},
-      {"CheckBox10",
-       "I want the RESET ALL link and GOLDEN SCORE link visible on main screen like the old "
-       "version.   ",
-       &Settings::ResetLinkvisible, Editable::No},
-      {"CheckBox5", "Show MouseOver Tooltips.", &Settings::toolTips, Editable::Yes},
-  };
-  return rows;
-}
+constexpr const char* kShownOnlyCheck = "CheckBox10";
 
 constexpr int kBottomBarHeight = 51;
 constexpr int kContentWidth = 760;  // explanatory texts stay readable on wide screens
@@ -162,8 +139,8 @@ struct SettingsPage::Impl {
   // The Time, Appearance, Rules and Useability pages, in SettingsTab order.
   std::array<QWidget*, 4> scoreboardPages{};
   QPushButton* revert = nullptr;
-  std::vector<std::pair<NumberField*, const NumberRow*>> numbers;
-  std::vector<std::pair<QCheckBox*, const CheckRow*>> checks;
+  std::vector<std::pair<NumberField*, int Settings::*>> numbers;
+  std::vector<std::pair<QCheckBox*, bool Settings::*>> checks;
   QLineEdit* buzzerFile = nullptr;
   ClickLabel* schemeStrip = nullptr;
   QScrollBar* background = nullptr;
@@ -189,7 +166,7 @@ struct SettingsPage::Impl {
   QCheckBox* Check(const char* name, QWidget* parent);
   QPushButton* Action(const char* name, const char* caption, QWidget* parent,
                       std::function<void()> call);
-  void NumberChanged(const NumberRow& row, int value);
+  void NumberChanged(int Settings::*member, int value);
   void RefreshPreviews();
 
   QWidget* BuildTimePage();
@@ -203,39 +180,36 @@ struct SettingsPage::Impl {
 };
 
 NumberField* SettingsPage::Impl::Number(const char* name, QWidget* parent) {
-  const NumberRow* row = nullptr;
-  for (const NumberRow& s : NumberRows())
-    if (QLatin1String(s.name) == QLatin1String(name)) row = &s;
-  auto* field = new NumberField(row->range, parent);
+  int Settings::*member = std::get<int Settings::*>(Declared(name).field);
+  auto* field = new NumberField(RangeOf(member), parent);
   field->setObjectName(QString::fromLatin1(name));
   field->setMinimumWidth(64);
-  numbers.emplace_back(field, row);
+  numbers.emplace_back(field, member);
   QObject::connect(field, &QSpinBox::valueChanged, &page,
-                   [this, row](int value) { Run([&] { NumberChanged(*row, value); }); });
+                   [this, member](int value) { Run([&] { NumberChanged(member, value); }); });
   return field;
 }
 
-void SettingsPage::Impl::NumberChanged(const NumberRow& row, int value) {
-  if (row.duration) {
+void SettingsPage::Impl::NumberChanged(int Settings::*member, int value) {
+  if (const std::optional<DurationField> duration = DurationOf(member)) {
     // The duration rule may reset the clock and rewrite the golden-score
     // fields; the page shows what it produced at once.
-    program.GetMatch().SetDurationField(*row.duration, value);
+    program.GetMatch().SetDurationField(*duration, value);
     page.RefreshFromSettings();
     return;
   }
-  program.GetSettings().*row.member = value;
+  program.GetSettings().*member = value;
 }
 
 QCheckBox* SettingsPage::Impl::Check(const char* name, QWidget* parent) {
-  const CheckRow* row = nullptr;
-  for (const CheckRow& s : CheckRows())
-    if (QLatin1String(s.name) == QLatin1String(name)) row = &s;
-  auto* box = new QCheckBox(QString::fromLatin1(row->caption), parent);
+  const SettingDecl& decl = Declared(name);
+  bool Settings::*member = std::get<bool Settings::*>(decl.field);
+  auto* box = new QCheckBox(QString::fromLatin1(decl.caption), parent);
   box->setObjectName(QString::fromLatin1(name));
-  box->setEnabled(row->editable == Editable::Yes);
-  checks.emplace_back(box, row);
+  box->setEnabled(QLatin1String(name) != QLatin1String(kShownOnlyCheck));
+  checks.emplace_back(box, member);
   QObject::connect(box, &QCheckBox::toggled, &page,
-                   [this, row](bool on) { Run([&] { program.GetSettings().*row->member = on; }); });
+                   [this, member](bool on) { Run([&] { program.GetSettings().*member = on; }); });
   return box;
 }
 
@@ -265,11 +239,11 @@ QWidget* SettingsPage::Impl::BuildTimePage() {
   grid->addWidget(ColumnHeader("Minutes", page), row, 1);
   grid->addWidget(ColumnHeader("Seconds", page), row, 2);
   ++row;
-  grid->addWidget(Caption("Default Match Duration", page), row, 0);
+  grid->addWidget(Caption(CaptionOf("SpinEdit1"), page), row, 0);
   grid->addWidget(Number("SpinEdit1", page), row, 1);
   grid->addWidget(Number("SpinEdit2", page), row, 2);
   ++row;
-  grid->addWidget(Caption("Golden Score Duration", page), row, 0);
+  grid->addWidget(Caption(CaptionOf("SpinEdit10"), page), row, 0);
   grid->addWidget(Number("SpinEdit10", page), row, 1);
   grid->addWidget(Number("SpinEdit11", page), row, 2);
   ++row;
@@ -279,7 +253,7 @@ QWidget* SettingsPage::Impl::BuildTimePage() {
   grid->addWidget(ColumnHeader("Wazari", page), row, 2);
   grid->addWidget(ColumnHeader("Ippon", page), row, 3);
   ++row;
-  grid->addWidget(Caption("NeWaza Scoring  (seconds) . . .", page), row, 0);
+  grid->addWidget(Caption(CaptionOf("SpinEdit4"), page), row, 0);
   grid->addWidget(Number("SpinEdit4", page), row, 1);
   grid->addWidget(Number("SpinEdit5", page), row, 2);
   grid->addWidget(Number("SpinEdit6", page), row, 3);
@@ -289,7 +263,7 @@ QWidget* SettingsPage::Impl::BuildTimePage() {
   grid->addWidget(ColumnHeader("Min", page), row, 1);
   grid->addWidget(ColumnHeader("Sec", page), row, 2);
   ++row;
-  QLabel* emergency = Caption("Emergency Manual Clock Adjust", page);
+  QLabel* emergency = Caption(CaptionOf("SpinEdit7"), page);
   QFont bold = emergency->font();
   bold.setBold(true);
   emergency->setFont(bold);
@@ -318,7 +292,7 @@ QWidget* SettingsPage::Impl::BuildBuzzerSection(QWidget* parent) {
   auto* section = new QWidget(parent);
   auto* grid = new QGridLayout(section);
   grid->setContentsMargins(0, 0, 0, 0);
-  QLabel* title = Caption("Buzzer sound file", section);
+  QLabel* title = Caption(CaptionOf("Edit7"), section);
   title->setObjectName("Label38");
   grid->addWidget(title, 0, 0);
   buzzerFile = new QLineEdit(section);
@@ -481,7 +455,7 @@ QWidget* SettingsPage::Impl::BuildRulesPage() {
       "Full duration matches no matter what - or at ref`s discretion.. ",
       page));
   auto* row = new QHBoxLayout;
-  row->addWidget(Caption("Seconds to leave Osaekomi clock value on display after  TOKETA", page));
+  row->addWidget(Caption(CaptionOf("SpinEdit3"), page));
   row->addWidget(Number("SpinEdit3", page));
   row->addStretch(1);
   column->addLayout(row);
@@ -514,8 +488,7 @@ QWidget* SettingsPage::Impl::BuildUseabilityPage() {
       "\"top gun\" operator..  Switch them off once you are familiar with the controls.",
       page));
   auto* row = new QHBoxLayout;
-  row->addWidget(
-      Caption("Seconds to display previous match outcome  after next match commences.", page));
+  row->addWidget(Caption(CaptionOf("SpinEdit9"), page));
   row->addWidget(Number("SpinEdit9", page));
   row->addStretch(1);
   column->addLayout(row);
@@ -591,17 +564,17 @@ void SettingsPage::SetGuard(HandlerGuard guard) {
 
 void SettingsPage::RefreshFromSettings() {
   const Settings& settings = impl_->program.GetSettings();
-  for (auto& [field, row] : impl_->numbers) {
+  for (auto& [field, member] : impl_->numbers) {
     // A field already holding the value keeps its text: the operator may be
     // typing in it.
-    const int value = row->range.Clamp(settings.*row->member);
+    const int value = RangeOf(member).Clamp(settings.*member);
     if (field->value() == value) continue;
     QSignalBlocker block(field);
     field->setValue(value);
   }
-  for (auto& [box, row] : impl_->checks) {
+  for (auto& [box, member] : impl_->checks) {
     QSignalBlocker block(box);
-    box->setChecked(settings.*row->member);
+    box->setChecked(settings.*member);
   }
   SetTextQuietly(impl_->buzzerFile, ToQString(settings.MajorSound));
   impl_->RefreshPreviews();
