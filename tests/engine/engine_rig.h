@@ -1,6 +1,6 @@
 // A match engine wired to the real operator's board, log and banner in a
-// fresh folder, with fake ports; and helpers that let time pass on the fake
-// monotonic clock the way the event loop would.
+// fresh folder, with fake ports and a scripted rewrite dialog; and helpers that let time pass on
+// the fake monotonic clock the way the event loop would.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,7 @@
 #include "records/last_match_banner.h"
 #include "records/tournament_log.h"
 #include "settings/settings.h"
+#include "support/fake_views.h"
 #include "support/fakes.h"
 #include "support/temp_folder.h"
 
@@ -30,6 +31,7 @@ class EngineRig {
         MatchServices{board, settings, clock, dialogs, buzzer, log, banner}, mode == Mode::Helper);
     match->SetHooks(
         {[this] { ++realigns; }, [this] { ++polls; }, [this] { ++moves; }, [this] { ++applies; }});
+    match->Attach(rewrite);
     match->SetPalette(PaletteForScheme(kSchemeBlue));
     match->StartTimers();
   }
@@ -68,6 +70,7 @@ class EngineRig {
   TempFolder folder;
   FakeClock clock;
   FakeDialogs dialogs;
+  FakeRewriteDialog rewrite;
   FakeSound sound;
   FakeTextMeasure measure;
   Settings settings;

@@ -1,5 +1,5 @@
-// A program in a temporary program folder, with the fakes of every port and a
-// FakeView, for the tests of the composition root.
+// A program in a temporary program folder, with the fakes of every port and
+// one FakeView attached to every owner, for the tests of the composition root.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "program/fake_view.h"
 #include "program/program.h"
 #include "records/tournament_log.h"
+#include "support/fake_views.h"
 #include "support/fakes.h"
 
 namespace tk::test {
@@ -34,9 +34,11 @@ class ProgramRig : public ::testing::Test {
   Program& Create(std::vector<std::string> arguments = {}) {
     program_.reset();
     view_ = FakeView{};
+    rewrite_ = FakeRewriteDialog{};
     program_ = std::make_unique<Program>(
-        ProgramPorts{measure_, clock_, dialogs_, sound_, screens_, shell_, view_}, ExecutablePath(),
+        ProgramPorts{measure_, clock_, dialogs_, sound_, screens_, shell_}, ExecutablePath(),
         std::move(arguments));
+    AttachViews(*program_, view_, rewrite_);
     program_->MainBoard().SetRootSize(1280, 720);
     program_->PublicBoard().SetRootSize(800, 600);
     return *program_;
@@ -76,6 +78,7 @@ class ProgramRig : public ::testing::Test {
   FakeScreens screens_;
   FakeShell shell_;
   FakeView view_;
+  FakeRewriteDialog rewrite_;
   std::filesystem::path folder_;
   std::unique_ptr<Program> program_;
 };
