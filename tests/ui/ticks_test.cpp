@@ -8,6 +8,8 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
+#include <thread>
 
 #include "support/window_under_test.h"
 #include "ui/forms/rewriteU1.h"
@@ -107,6 +109,27 @@ TEST_F(TicksTest, AnErrorInATickIsShownAsANotice) {
   // The tick ended the match before the buzzer failed.
   EXPECT_FALSE(TheMatch().State().clockRunning);
   EXPECT_EQ(ui_.Caption("Label18"), "Hajime F5");
+}
+
+// A key pressed while a tick is due runs that tick first. The tick's error is
+// still a notice, and the operator's command still runs after it.
+TEST_F(TicksTest, AnErrorInATickDueWhenAKeyArrivesNeitherStopsTheKeyNorOpensABox) {
+  ui_.WriteFile("TADA.WAV", "no sound");
+  ui_.sound.fail = true;
+  ui_.Key(Qt::Key_F5);
+  ui_.Key(Qt::Key_I, Qt::ControlModifier);
+  const bool banner = ui_.program().MainBoard().Visible("Panel23");
+  // The event loop is held up past the next main tick, which ends the match
+  // and fails to sound the buzzer; the key arrives before the tick ran.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+  ASSERT_TRUE(ui_.dialogs.notices.empty());
+  ui_.Key(Qt::Key_Z, Qt::ControlModifier);
+
+  EXPECT_NE(ui_.program().MainBoard().Visible("Panel23"), banner) << "Ctrl+Z was lost";
+  EXPECT_TRUE(ui_.dialogs.messages.empty());
+  ASSERT_EQ(ui_.dialogs.notices.size(), 1u);
+  EXPECT_NE(ui_.dialogs.notices.front().find("TADA.WAV"), std::string::npos);
+  EXPECT_FALSE(TheMatch().State().clockRunning);
 }
 
 }  // namespace
