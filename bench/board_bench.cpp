@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QTest>
 #include <array>
 #include <memory>
@@ -15,7 +14,8 @@
 #include "board/catalogue.h"
 #include "board/layout.h"
 #include "board/public_copy.h"
-#include "support/fakes.h"
+#include "support/fake_views.h"
+#include "support/window_under_test.h"
 #include "ui/boardWidget.h"
 #include "ui/fonts.h"
 #include "ui/judoUnit1.h"
@@ -28,38 +28,29 @@ namespace {
 constexpr int kLayoutWaitMs = 1200;  // the 900 ms layout one-shot and some
 constexpr std::array<int, 12> kNoCounts{};
 
-// The real main window in a fresh program folder, on stand-ins for the
-// dialogs, the sound and the monitor list; laid out at the given size with
-// the public window beside it at the same size.
+// The real main window on fakes, laid out at the given size with the public
+// window beside it at the same size.
 class Scoreboard {
  public:
   Scoreboard(int width, int height) {
-    screens_.monitors = {{0, 0, width, height}};
-    ui::FormjudoOptions options;
-    options.executablePath = folder_.filePath("tavelkorn").toStdString();
-    options.dialogs = &dialogs_;
-    options.sound = &sound_;
-    options.screens = &screens_;
-    window_ = std::make_unique<ui::TFormjudo>(std::move(options));
-    window_->show();
-    window_->resize(width, height);
+    ui_.screens.monitors = {{0, 0, width, height}};
+    ui_.window->show();
+    ui_.window->resize(width, height);
     QTest::qWait(kLayoutWaitMs);
-    window_->Slave().resize(width, height);
+    ui_.window->Slave().resize(width, height);
     RealignPublicBoard(program().PublicBoard());
-    window_->activateWindow();
-    (void)QTest::qWaitForWindowActive(window_.get());
+    ui_.window->activateWindow();
+    (void)QTest::qWaitForWindowActive(ui_.window.get());
   }
 
-  ui::TFormjudo& window() { return *window_; }
-  Program& program() { return window_->GetProgram(); }
-  void ClearCounts() { program().GetMatch().ApplyRewrite(kNoCounts); }
+  ui::TFormjudo& window() { return *ui_.window; }
+  Program& program() { return ui_.program(); }
+  void SetCounts(const std::array<int, 12>& counts) {
+    program().GetMatch().ApplyRewrite(test::EveryField(counts));
+  }
 
  private:
-  QTemporaryDir folder_;
-  test::FakeDialogs dialogs_;
-  test::FakeSound sound_;
-  test::FakeScreens screens_;
-  std::unique_ptr<ui::TFormjudo> window_;
+  test::WindowUnderTest ui_;
 };
 
 // From the key press Ctrl+W (a Blue wazari) to the operator's board painted
@@ -69,7 +60,7 @@ void BM_ScoreKeyToRepaintedBoard(benchmark::State& state) {
   ui::BoardWidget& widget = board.window().Board();
   for (auto _ : state) {
     state.PauseTiming();
-    board.ClearCounts();
+    board.SetCounts(kNoCounts);
     widget.repaint();
     state.ResumeTiming();
     QTest::keyClick(&board.window(), Qt::Key_W, Qt::ControlModifier);
@@ -111,9 +102,10 @@ void BM_PublicCopyAndRepaint(benchmark::State& state) {
     state.PauseTiming();
     std::array<int, 12> counts{};
     counts[1] = wazari = 1 - wazari;
-    program.GetMatch().ApplyRewrite(counts);
+    board.SetCounts(counts);
     state.ResumeTiming();
-    CopyFromMain(program.MainBoard(), program.PublicBoard(), program.ClockBackgroundColour());
+    CopyFromMain(program.MainBoard(), program.PublicBoard(),
+                 program.Look().ClockBackgroundColour());
     publicWidget.repaint();
   }
   if (program.PublicBoard().Caption("Label12") != program.MainBoard().Caption("Label12")) {
@@ -127,7 +119,8 @@ void BM_PublicCopyOnly(benchmark::State& state) {
   Scoreboard board(1920, 1080);
   Program& program = board.program();
   for (auto _ : state) {
-    CopyFromMain(program.MainBoard(), program.PublicBoard(), program.ClockBackgroundColour());
+    CopyFromMain(program.MainBoard(), program.PublicBoard(),
+                 program.Look().ClockBackgroundColour());
   }
 }
 BENCHMARK(BM_PublicCopyOnly)->Unit(benchmark::kMicrosecond);
@@ -154,21 +147,14 @@ class FirstPaint : public QObject {
 void BM_StartupToFirstPaintedBoard(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    QTemporaryDir folder;
-    test::FakeDialogs dialogs;
-    test::FakeSound sound;
     FirstPaint firstPaint;
-    ui::FormjudoOptions options;
-    options.executablePath = folder.filePath("tavelkorn").toStdString();
-    options.dialogs = &dialogs;
-    options.sound = &sound;
-    std::unique_ptr<ui::TFormjudo> window;
+    std::unique_ptr<test::WindowUnderTest> ui;
     QElapsedTimer waited;
     state.ResumeTiming();
 
-    window = std::make_unique<ui::TFormjudo>(std::move(options));
-    window->Board().installEventFilter(&firstPaint);
-    window->ShowAtStart();
+    ui = std::make_unique<test::WindowUnderTest>();
+    ui->window->Board().installEventFilter(&firstPaint);
+    ui->window->ShowAtStart();
     waited.start();
     while (!firstPaint.painted && waited.elapsed() < 5000) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -176,7 +162,7 @@ void BM_StartupToFirstPaintedBoard(benchmark::State& state) {
 
     state.PauseTiming();
     if (!firstPaint.painted) state.SkipWithError("the board was never painted");
-    window.reset();
+    ui.reset();
     state.ResumeTiming();
   }
 }

@@ -93,7 +93,7 @@ Command CommandFor(const MouseRow& row, MouseEventKind kind, MouseButton button)
   switch (kind) {
     case MouseEventKind::Press:
       return button == MouseButton::Right && row.rightPress != Command::None ? row.rightPress
-                                                                            : row.press;
+                                                                             : row.press;
     case MouseEventKind::Click:
       return button == MouseButton::Left ? row.click : Command::None;
     case MouseEventKind::DoubleClick:
@@ -130,6 +130,18 @@ std::optional<Menu> Program::MainBoardPopup(const std::string& element) const {
   const MouseRow* row = FindRow(kMainBoard, element);
   if (row == nullptr || !Reacts(element)) return std::nullopt;
   return row->popup;
+}
+
+std::vector<Command> Program::MouseCommands() {
+  std::vector<Command> commands;
+  const auto add = [&commands](const MouseRow& row) {
+    for (Command command : {row.click, row.doubleClick, row.press, row.rightPress}) {
+      if (command != Command::None) commands.push_back(command);
+    }
+  };
+  for (const MouseRow& row : kMainBoard) add(row);
+  for (const MouseRow& row : kPublicBoard) add(row);
+  return commands;
 }
 
 bool Program::KeyPressed(const std::string& shortcut) {

@@ -95,6 +95,8 @@ class Program {
   // press on the public board opens its window menu.
   std::optional<Menu> MainBoardPopup(const std::string& element) const;
   static Menu PublicBoardPopup() { return Menu::SlavePopup; }
+  // Every command the mouse tables of both boards name; each needs a row.
+  static std::vector<Command> MouseCommands();
   // Hint of an element while tool tips are on; empty otherwise.
   std::string HintFor(const std::string& element) const;
 

@@ -127,10 +127,8 @@ void TFormjudo::ConnectBoard() {
   BoardWidget::Handlers handlers;
   handlers.mouse = [this](const std::string& element, MouseEventKind kind, MouseButton button,
                           bool shift) {
-    RunEvent([&] {
-      program_->RunDueTicks();
-      program_->MainBoardMouse(element, kind, button, shift);
-    });
+    RunDueTicksFirst();
+    RunEvent([&] { program_->MainBoardMouse(element, kind, button, shift); });
   };
   handlers.rightPress = [this](const std::string& element, const QPoint& globalPos) {
     RunEvent([&] {
@@ -163,11 +161,13 @@ bool TFormjudo::RunTick(const std::function<void()>& tick) {
   return true;
 }
 
+void TFormjudo::RunDueTicksFirst() {
+  RunTick([this] { program_->RunDueTicks(); });
+}
+
 void TFormjudo::RunCommand(Command command, const CommandContext& context) {
-  RunEvent([&] {
-    program_->RunDueTicks();
-    program_->Run(command, context);
-  });
+  RunDueTicksFirst();
+  RunEvent([&] { program_->Run(command, context); });
 }
 
 bool TFormjudo::OperatorKey(const QKeyEvent& key) {

@@ -93,6 +93,9 @@ class TFormjudo : public QMainWindow,
   void ConnectBoard();
   void AfterEvent();
   void ArmTickTimer();
+  // The ticks already due, before an operator's action: as ticks, so that
+  // their errors are notices and never stop the action.
+  void RunDueTicksFirst();
 
   // The ports, declared before the program that holds references to them.
   QtTextMeasure measure_;

@@ -6,16 +6,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 #include <string>
 
 #include "board/elements.h"
 #include "board/layout.h"
-#include "support/fakes.h"
+#include "support/window_under_test.h"
 #include "ui/boardWidget.h"
-#include "ui/judoUnit1.h"
+#include "ui/forms/settingsPage.h"
 #include "ui/slaveU2.h"
 
 namespace tk::test {
@@ -51,22 +49,13 @@ double BackgroundShare(const QImage& picture, const BoardModel& board, const std
   return total == 0 ? 0.0 : static_cast<double>(matching) / total;
 }
 
-// The real main window in a fresh program folder, on stand-ins for the
-// dialogs, the sound and the monitor list.
-struct MainWindow {
+// The real main window on fakes, shown and through its first layout.
+struct MainWindow : WindowUnderTest {
   MainWindow() {
-    screens.monitors = {{0, 0, 1920, 1080}};
-    ui::FormjudoOptions options;
-    options.executablePath = folder.filePath("tavelkorn").toStdString();
-    options.dialogs = &dialogs;
-    options.sound = &sound;
-    options.screens = &screens;
-    window = std::make_unique<ui::TFormjudo>(std::move(options));
     window->show();
     QTest::qWait(kLayoutWaitMs);
   }
 
-  Program& program() { return window->GetProgram(); }
   BoardModel& board() { return program().MainBoard(); }
 
   // The operator's window, then the public window as it is dragged onto a
@@ -79,17 +68,12 @@ struct MainWindow {
     QTest::qWait(50);
     // The public board re-lays itself out every few copies; one now, as a
     // click on its free area does.
-    RealignPublicBoard(program().PublicBoard());
-    program().PublicCopyTick();
-    window->Slave().RefreshBoard();
+    window->RunEvent([this] {
+      program().GetPublicScreen().Realign();
+      program().GetPublicScreen().CopyTick();
+    });
     QTest::qWait(50);
   }
-
-  QTemporaryDir folder;
-  FakeDialogs dialogs;
-  FakeSound sound;
-  FakeScreens screens;
-  std::unique_ptr<ui::TFormjudo> window;
 };
 
 // Names on the board, a Blue wazari, two White yuko, a Blue shido, and Blue
@@ -98,18 +82,18 @@ struct MainWindow {
 void PlayMidMatch(MainWindow& w) {
   w.board().SetCaption("Label71", "Ann Lee");
   w.board().SetCaption("Label70", "Bo Kim");
-  Program& p = w.program();
-  p.Run(Command::HajimeMatte);
-  p.Run(Command::WazariBlue);
-  p.Run(Command::YukoWhite);
-  p.Run(Command::YukoWhite);
-  p.GetMatch().AddPenalty(Side::Blue, CountKind::Shido);
-  p.Run(Command::BlueIsTori);
-  p.Run(Command::OsaeKomiToketa);
+  ui::TFormjudo& window = *w.window;
+  window.RunCommand(Command::HajimeMatte);
+  window.RunCommand(Command::WazariBlue);
+  window.RunCommand(Command::YukoWhite);
+  window.RunCommand(Command::YukoWhite);
+  window.RunCommand(Command::ShidoBlue);
+  window.RunCommand(Command::BlueIsTori);
+  window.RunCommand(Command::OsaeKomiToketa);
   // Running time for the clock and the hold-down count.
   QTest::qWait(3300);
-  p.Run(Command::OsaeKomiToketa);
-  p.Run(Command::HajimeMatte);
+  window.RunCommand(Command::OsaeKomiToketa);
+  window.RunCommand(Command::HajimeMatte);
 }
 
 struct Size {
@@ -153,7 +137,7 @@ TEST(BoardScreenshots, SettingsPagesInTheMainWindow) {
   MainWindow w;
   w.window->resize(1280, 720);
   QTest::qWait(kLayoutWaitMs);
-  w.program().Run(Command::OpenSettings);
+  w.window->RunCommand(Command::OpenSettings);
   ASSERT_NE(w.window->CurrentPage(), &w.window->Board()) << "the settings page did not open";
   const std::pair<SettingsTab, const char*> tabs[] = {
       {SettingsTab::Time, "time"},
@@ -163,7 +147,7 @@ TEST(BoardScreenshots, SettingsPagesInTheMainWindow) {
   };
   QImage previous;
   for (const auto& [tab, name] : tabs) {
-    w.window->SelectSettingsTab(tab);
+    w.window->GetSettingsPage().SelectTab(tab);
     QTest::qWait(50);
     const QImage picture =
         Save(*w.window, std::string("window_settings_") + name + "_1280x720.png");

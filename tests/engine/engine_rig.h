@@ -1,6 +1,7 @@
 // A match engine wired to the real operator's board, log and banner in a
-// program folder on an in-memory disk, with fake ports; and helpers that let time pass on the fake
-// monotonic clock the way the event loop would.
+// program folder on an in-memory disk, with fake ports and a scripted rewrite
+// dialog; and helpers that let time pass on the fake monotonic clock the way the
+// event loop would.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "records/tournament_log.h"
 #include "settings/settings.h"
 #include "support/fake_files.h"
+#include "support/fake_views.h"
 #include "support/fakes.h"
 
 namespace tk::test {
@@ -31,6 +33,7 @@ class EngineRig {
         MatchServices{board, settings, clock, dialogs, buzzer, log, banner}, mode == Mode::Helper);
     match->SetHooks(
         {[this] { ++realigns; }, [this] { ++polls; }, [this] { ++moves; }, [this] { ++applies; }});
+    match->Attach(rewrite);
     match->SetPalette(PaletteForScheme(kSchemeBlue));
     match->StartTimers();
   }
@@ -70,6 +73,7 @@ class EngineRig {
   FailingFiles files;
   FakeClock clock;
   FakeDialogs dialogs;
+  FakeRewriteDialog rewrite;
   FakeSound sound;
   FakeTextMeasure measure;
   Settings settings;

@@ -66,29 +66,29 @@ TEST(Undo, TakesBackAHoldDownAwardWhileTheHoldCountsOn) {
   EXPECT_EQ(rig.S().white, (SideCounts{0, 1, 0, 0, 0, 0}));
 }
 
-TEST(Rewrite, ShowsCountsWithinTheFieldsRangesAndStoresTheOk) {
+TEST(Rewrite, ShowsCountsWithinTheFieldsRangesAndStoresOnlyTheFieldsChanged) {
   EngineRig rig;
   rig.Ready();
+  rig.M().AddScore(Side::Blue, CountKind::Wazari);
   for (int i = 0; i < 25; ++i) rig.M().AddScore(Side::Blue, CountKind::Yuko);
   for (int i = 0; i < 11; ++i) rig.M().AddPenalty(Side::White, CountKind::Shido);
-  rig.dialogs.editScores = [](std::array<int, 12>&, std::uint32_t) { return true; };
+  rig.rewrite.operate = [] { return Changed({{2, 4}}); };
   rig.M().RewriteScores();
-  EXPECT_EQ(rig.dialogs.lastShownCounts,
-            (std::array<int, 12>{0, 0, 20, 0, 0, 0, 0, 0, 0, 9, 0, 0}));
-  EXPECT_EQ(rig.dialogs.lastBluePanel, rig.Background(kBlueHalf));
-  EXPECT_EQ(rig.S().blue.yuko, 20);
-  EXPECT_EQ(rig.S().white.shido, 9);
-  EXPECT_EQ(rig.Caption(kBlueElements.yuko), "20");
+  EXPECT_EQ(rig.rewrite.opened, 1);
+  EXPECT_EQ(rig.rewrite.shownAtOpen, (std::array<int, 12>{0, 1, 20, 0, 0, 0, 0, 0, 0, 9, 0, 0}));
+  EXPECT_EQ(rig.rewrite.bluePanel, rig.Background(kBlueHalf));
+  EXPECT_EQ(rig.S().blue.yuko, 4);
+  EXPECT_EQ(rig.Caption(kBlueElements.yuko), "4");
+  // The fields left alone keep their counts, even beyond what a field shows.
+  EXPECT_EQ(rig.S().blue.wazari, 1);
+  EXPECT_EQ(rig.S().white.shido, 11);
 }
 
 TEST(Rewrite, OkWithTwoWazariShowsIpponAndStopsTheClock) {
   EngineRig rig;
   rig.Ready();
   rig.M().HajimeMatte();
-  rig.dialogs.editScores = [](std::array<int, 12>& counts, std::uint32_t) {
-    counts[1] = 2;
-    return true;
-  };
+  rig.rewrite.operate = [] { return Changed({{1, 2}}); };
   rig.M().RewriteScores();
   EXPECT_EQ(rig.Caption(kBlueElements.ippon), "1");
   EXPECT_EQ(rig.Caption(kBlueElements.wazari), "0");
@@ -102,11 +102,9 @@ TEST(Rewrite, CancelLeavesCountsBoardAndHistoryUntouched) {
   rig.M().AddScore(Side::Blue, CountKind::Wazari);
   const auto history = rig.M().History();
   const auto revision = rig.board.Revision();
-  rig.dialogs.editScores = [](std::array<int, 12>& counts, std::uint32_t) {
-    counts.fill(7);
-    return false;
-  };
+  rig.rewrite.operate = [] { return std::nullopt; };
   rig.M().RewriteScores();
+  EXPECT_EQ(rig.rewrite.opened, 1);
   EXPECT_EQ(rig.S().blue, (SideCounts{0, 1, 0, 0, 0, 0}));
   EXPECT_EQ(rig.M().History(), history);
   EXPECT_EQ(rig.board.Revision(), revision);
@@ -116,8 +114,42 @@ TEST(Rewrite, CancelLeavesCountsBoardAndHistoryUntouched) {
 TEST(Rewrite, ValuesBeyondTheFieldsAreBroughtIntoRange) {
   EngineRig rig;
   rig.Ready();
-  rig.M().ApplyRewrite({-3, 12, 25, 10, 0, 1, 0, 0, 21, -1, 99, 2});
+  rig.M().ApplyRewrite(EveryField({-3, 12, 25, 10, 0, 1, 0, 0, 21, -1, 99, 2}));
   EXPECT_EQ(rig.M().RawCounts(), (std::array<int, 12>{0, 9, 20, 9, 0, 1, 0, 0, 20, 0, 9, 2}));
+}
+
+// The clocks run on while the dialog is open: White's hold-down earns a yuko
+// meanwhile. The untouched fields follow it, and "Ok" keeps it unless the
+// operator changed that very field.
+struct AwardCase {
+  const char* name;
+  RewriteEdits edits;
+  int whiteYuko;
+};
+
+TEST(Rewrite, AHoldDownAwardWhileTheDialogIsOpenStaysUnlessItsFieldWasChanged) {
+  constexpr std::size_t kWhiteYuko = 8, kBlueShido = 3;
+  const AwardCase cases[] = {
+      {"another field changed", Changed({{kBlueShido, 2}}), 1},
+      {"its own field changed", Changed({{kBlueShido, 2}, {kWhiteYuko, 0}}), 0},
+  };
+  for (const AwardCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EngineRig rig;
+    rig.Ready();
+    rig.M().SetTori(Side::White);
+    rig.M().HajimeMatte();
+    rig.M().OsaeKomiToketa();
+    rig.rewrite.operate = [&] {
+      rig.Seconds(16);  // the yuko second passes while the operator types
+      return std::optional<RewriteEdits>(c.edits);
+    };
+    rig.M().RewriteScores();
+    EXPECT_EQ(rig.rewrite.shownAtOpen[kWhiteYuko], 0);
+    EXPECT_EQ(rig.rewrite.shownAtClose[kWhiteYuko], 1);
+    EXPECT_EQ(rig.S().white.yuko, c.whiteYuko);
+    EXPECT_EQ(rig.S().blue.shido, 2);
+  }
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ const BoardPalette kP = PaletteForScheme(kSchemeBlue);
 
 // The rewrite dialog's "Ok" with these counts (Blue's six, then White's).
 void SetCounts(EngineRig& rig, const std::array<int, 12>& counts) {
-  rig.M().ApplyRewrite(counts);
+  rig.M().ApplyRewrite(EveryField(counts));
 }
 
 TEST(BoardPainting, ZeroBoardDimsIpponAndWazariAndShowsClearMarks) {

@@ -28,11 +28,13 @@ class Soak {
  public:
   explicit Soak(unsigned seed) : rng_(seed) {
     rig_.Ready();
-    rig_.dialogs.editScores = [this](std::array<int, 12>& counts, std::uint32_t) {
-      for (int& c : counts) {
-        if (Pick(3) == 0) c = Between(-2, 25);
+    rig_.rewrite.operate = [this]() -> std::optional<RewriteEdits> {
+      RewriteEdits edits;
+      for (std::optional<int>& field : edits) {
+        if (Pick(3) == 0) field = Between(-2, 25);
       }
-      return Pick(2) == 0;
+      if (Pick(2) != 0) return std::nullopt;
+      return edits;
     };
   }
 

@@ -1,5 +1,8 @@
-// The menus and their commands, the mouse table of the operator's board, the
-// mat number and the public window.
+// The command table and its rules (helper mode, the page a key acts on), the
+// commands of the menus, the mouse tables of both boards, the mat number and
+// the public window.
+#include <array>
+#include <optional>
 #include <set>
 
 #include "program/program_rig.h"
@@ -9,47 +12,138 @@ namespace {
 
 using InputTest = ProgramRig;
 
-TEST(MenuTables, ShortcutsAreUniqueAndEveryCommandHasOnePlace) {
-  std::set<std::string> shortcuts;
+TEST_F(InputTest, CommandsAndShortcutsAreUniqueAndEveryMenuEntryHasACaption) {
+  Program& program = Create();
   std::set<Command> commands;
-  for (const MenuEntry& entry : MainMenu()) {
-    if (!entry.shortcut.empty()) {
-      EXPECT_TRUE(shortcuts.insert(entry.shortcut).second) << entry.shortcut;
+  std::set<std::string> shortcuts;
+  for (const CommandRow& row : program.Commands().Rows()) {
+    SCOPED_TRACE(row.caption);
+    EXPECT_NE(row.command, Command::None);
+    EXPECT_TRUE(commands.insert(row.command).second) << static_cast<int>(row.command);
+    if (!row.shortcut.empty()) {
+      EXPECT_TRUE(shortcuts.insert(row.shortcut).second) << row.shortcut;
     }
-    EXPECT_TRUE(commands.insert(entry.command).second) << entry.caption;
-    EXPECT_EQ(FindMenuEntry(entry.command), &entry);
-  }
-  for (const PopupEntry& entry : PopupMenus()) {
-    EXPECT_NE(entry.menu, PopupMenu::None) << entry.caption;
+    if (!row.places.empty()) {
+      EXPECT_FALSE(row.caption.empty()) << static_cast<int>(row.command);
+    }
   }
 }
 
-TEST(MenuTables, WindowsNotBuiltYetAreLeftOutOfTheMenus) {
-  const std::set<std::string> notBuilt = {"Print a Scoresheet", "Print a Weigh-in Sheet",
-                                          "Show player pick list", "Show Message / Slide Show",
-                                          "Show Injury Timer"};
-  for (const MenuEntry& entry : MainMenu()) {
-    const bool expectBuilt = !notBuilt.count(entry.caption) && entry.menu != "Slideshow-Remote";
-    EXPECT_EQ(entry.built, expectBuilt) << entry.caption;
-  }
-  for (const PopupEntry& entry : PopupMenus()) {
-    EXPECT_EQ(entry.built, entry.menu != PopupMenu::Players) << entry.caption;
+TEST_F(InputTest, EveryCommandOfTheMouseTablesHasARow) {
+  Program& program = Create();
+  const std::vector<Command> named = Program::MouseCommands();
+  ASSERT_FALSE(named.empty());
+  for (Command command : named) {
+    const CommandRow* row = program.Commands().Find(command);
+    ASSERT_NE(row, nullptr) << static_cast<int>(command);
+    EXPECT_TRUE(row->run) << static_cast<int>(command);
   }
 }
 
-TEST_F(InputTest, EveryBuiltMenuEntryRuns) {
+TEST_F(InputTest, EveryRowIsOfferedAndRunsOnAStartedProgram) {
   Program& program = Start();
-  for (const MenuEntry& entry : MainMenu()) {
-    SCOPED_TRACE(entry.caption);
-    EXPECT_EQ(program.CommandEnabled(entry.command), entry.built);
-    EXPECT_NO_THROW(program.Run(entry.command));
+  for (const CommandRow& row : program.Commands().Rows()) {
+    EXPECT_TRUE(program.Commands().Enabled(row.command)) << static_cast<int>(row.command);
   }
-  for (const PopupEntry& entry : PopupMenus()) {
-    SCOPED_TRACE(entry.caption);
-    EXPECT_NO_THROW(program.Run(entry.command));
+  for (const CommandRow& row : program.Commands().Rows()) {
+    SCOPED_TRACE(static_cast<int>(row.command));
+    EXPECT_NO_THROW(row.run(CommandContext{}));
   }
   EXPECT_TRUE(view_.closeRequested);
+  EXPECT_EQ(rewrite_.opened, 1);
   EXPECT_TRUE(dialogs_.messages.empty());
+}
+
+// The helper prepares the next pairs on a copy of the board: it neither runs
+// the match nor drives the public window.
+TEST_F(InputTest, TheHelperOffersOnlyTheFileAndHelpMenus) {
+  Program& program = Start({"h"});
+  const std::set<Menu> withheld = {Menu::Play, Menu::View};
+  int entries = 0;
+  for (const CommandRow& row : program.Commands().Rows()) {
+    for (const Place& place : row.places) {
+      if (IsPopup(place.menu)) continue;
+      ++entries;
+      EXPECT_EQ(program.Commands().Enabled(row.command), withheld.count(place.menu) == 0)
+          << row.caption;
+    }
+    // The keys of the withheld menus do nothing.
+    if (!row.shortcut.empty() && !program.Commands().Enabled(row.command)) {
+      program.GetPages().Show(Page::Scoreboard);
+      EXPECT_FALSE(program.KeyPressed(row.shortcut)) << row.shortcut;
+    }
+  }
+  EXPECT_GT(entries, 0);
+  EXPECT_FALSE(State().clockRunning);
+  EXPECT_EQ(State().blue, SideCounts{});
+  EXPECT_EQ(State().white, SideCounts{});
+  EXPECT_EQ(view_.slaveShows, 0);
+  EXPECT_EQ(Lines(TodaysLog()).size(), 3u) << "no reset beyond the start-up one";
+  // File and Help work.
+  EXPECT_TRUE(program.KeyPressed("F1"));
+  EXPECT_EQ(view_.page, Page::Help);
+  EXPECT_TRUE(program.KeyPressed("F2"));
+  EXPECT_EQ(view_.page, Page::Settings);
+}
+
+// The keys that clear, re-time or score the match act only while the
+// scoreboard is shown; the clock keys and the other F-keys act on every page.
+struct KeyCase {
+  const char* shortcut;
+  Page page;
+  bool taken;
+};
+
+TEST_F(InputTest, KeysThatChangeTheMatchActOnlyOnTheScoreboard) {
+  const KeyCase cases[] = {
+      {"Ctrl+A", Page::Scoreboard, true},
+      {"Ctrl+A", Page::Settings, false},
+      {"Ctrl+G", Page::Help, false},
+      {"Ctrl+W", Page::Log, false},
+      {"Ctrl+Alt+I", Page::Settings, false},
+      {"Ctrl+F3", Page::Settings, false},
+      {"Ctrl+Z", Page::Settings, false},
+      {"Ctrl+Z", Page::Scoreboard, true},
+      {"F5", Page::Settings, true},
+      {"F6", Page::Help, true},
+      {"F7", Page::Log, true},
+      {"Ctrl+B", Page::Settings, true},
+      {"Ctrl+Q", Page::Scoreboard, false},
+      {"", Page::Scoreboard, false},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(std::string(c.shortcut) + " on page " + std::to_string(static_cast<int>(c.page)));
+    Program& program = Start();
+    program.Run(Command::WazariBlue);
+    program.GetPages().Show(c.page);
+    const std::array<int, 12> counts = program.GetMatch().RawCounts();
+    const std::string clock = Board().Caption("Label15");
+    const bool banner = program.Banner().Visible();
+    const std::size_t logLines = Lines(TodaysLog()).size();
+
+    EXPECT_EQ(program.KeyPressed(c.shortcut), c.taken);
+    if (!c.taken) {
+      EXPECT_EQ(program.GetMatch().RawCounts(), counts);
+      EXPECT_EQ(Board().Caption("Label15"), clock);
+      EXPECT_EQ(program.Banner().Visible(), banner);
+      EXPECT_EQ(Lines(TodaysLog()).size(), logLines);
+      EXPECT_FALSE(State().goldenScore);
+    }
+  }
+}
+
+TEST_F(InputTest, CtrlAOnTheScoreboardResetsAndF5OnTheSettingsPageRunsTheClock) {
+  Program& program = Start();
+  program.Run(Command::WazariBlue);
+  ASSERT_TRUE(program.KeyPressed("Ctrl+A"));
+  EXPECT_EQ(State().blue, SideCounts{});
+  EXPECT_EQ(Lines(TodaysLog()).size(), 4u);
+
+  program.GetPages().Show(Page::Settings);
+  ASSERT_TRUE(program.KeyPressed("F5"));
+  EXPECT_TRUE(State().clockRunning);
+  ASSERT_TRUE(program.KeyPressed("F5"));
+  EXPECT_FALSE(State().clockRunning);
 }
 
 struct CommandCase {
@@ -94,10 +188,16 @@ TEST_F(InputTest, GoldenScoreAndBannerCommands) {
 TEST_F(InputTest, UndoFollowsTheHistory) {
   Program& program = Start();
   program.Run(Command::WazariBlue);
-  ASSERT_TRUE(program.CommandEnabled(Command::UndoLastAction));
+  ASSERT_TRUE(program.Commands().Enabled(Command::UndoLastAction));
   program.Run(Command::UndoLastAction);
   EXPECT_EQ(State().blue.wazari, 0);
-  EXPECT_FALSE(program.CommandEnabled(Command::UndoLastAction));
+  EXPECT_FALSE(program.Commands().Enabled(Command::UndoLastAction));
+  // A stale menu or key reaching the disabled entry changes nothing.
+  program.Run(Command::WazariBlue);
+  program.Run(Command::WazariBlue);
+  program.Run(Command::UndoLastAction);
+  program.Run(Command::UndoLastAction);
+  EXPECT_EQ(State().blue.wazari, 1);
 }
 
 TEST_F(InputTest, TestTheBuzzerPlaysTheProgramFoldersBuzzer) {
@@ -164,15 +264,15 @@ TEST_F(InputTest, DoubleClickOnBluesCardAddsTwoShido) {
 
 TEST_F(InputTest, RightButtonOpensThePopUpOfTheElement) {
   Program& program = Start();
-  const std::pair<const char*, PopupMenu> cases[] = {
-      {"Label12", PopupMenu::Undo},        {"Label6", PopupMenu::Undo},
-      {"Panel26", PopupMenu::Undo},        {"Panel38", PopupMenu::Undo},
-      {"Label39", PopupMenu::BoutLengths}, {"Label2", PopupMenu::GoldenScore},
-      {"Label15", PopupMenu::None},        {"Panel6", PopupMenu::None},
-      {"Label71", PopupMenu::None},        {"NoSuchElement", PopupMenu::None},
+  const std::pair<const char*, std::optional<Menu>> cases[] = {
+      {"Label12", Menu::UndoPopup},        {"Label6", Menu::UndoPopup},
+      {"Panel26", Menu::UndoPopup},        {"Panel38", Menu::UndoPopup},
+      {"Label39", Menu::BoutLengthsPopup}, {"Label2", Menu::GoldenScorePopup},
+      {"Label15", std::nullopt},           {"Panel6", std::nullopt},
+      {"Label71", std::nullopt},           {"NoSuchElement", std::nullopt},
   };
   for (const auto& [element, popup] : cases) {
-    EXPECT_EQ(program.PopupFor(element), popup) << element;
+    EXPECT_EQ(program.MainBoardPopup(element), popup) << element;
   }
 }
 
@@ -181,7 +281,7 @@ TEST_F(InputTest, DisabledElementOrAncestorDoesNothing) {
   Board().SetEnabled("Label12", false);
   program.MainBoardMouse("Label12", MouseEventKind::Click, MouseButton::Left, false);
   EXPECT_EQ(State().blue.wazari, 0);
-  EXPECT_EQ(program.PopupFor("Label12"), PopupMenu::None);
+  EXPECT_EQ(program.MainBoardPopup("Label12"), std::nullopt);
 
   Board().SetEnabled("Panel6", false);
   program.MainBoardMouse("Label11", MouseEventKind::Click, MouseButton::Left, false);
@@ -262,7 +362,7 @@ TEST_F(InputTest, HintsOnlyWhileToolTipsAreOn) {
   Program& program = Start();
   EXPECT_EQ(program.HintFor("Label11"), "");
   program.GetSettings().toolTips = true;
-  program.ApplySettings();
+  program.Prefs().Apply();
   EXPECT_EQ(program.HintFor("Label11"), "Left Click = Add 1,  Right Click = Subtract 1");
   EXPECT_EQ(program.HintFor("Panel75"), "Tori is white");
   EXPECT_EQ(program.HintFor("NoSuchElement"), "");
@@ -273,34 +373,37 @@ TEST_F(InputTest, HintsOnlyWhileToolTipsAreOn) {
 TEST_F(InputTest, ToolTipSwitchWithoutOkLeavesTheHintsAsTheyWere) {
   Program& program = Start();
   program.GetSettings().toolTips = true;
-  program.CancelSettings();
+  program.Prefs().Cancel();
   EXPECT_EQ(program.HintFor("Label11"), "");
-  program.ApplySettings();
+  program.Prefs().Apply();
   program.GetSettings().toolTips = false;
-  program.CancelSettings();
+  program.Prefs().Cancel();
   EXPECT_EQ(program.HintFor("Label11"), "Left Click = Add 1,  Right Click = Subtract 1");
-  EXPECT_TRUE(view_.toolTips);
+  EXPECT_TRUE(program.Prefs().ToolTipsOn());
 }
 
-struct MatCase {
-  const char* before;
+struct MatStep {
   MouseButton button;
+  int presses;
   const char* after;
 };
 
 TEST_F(InputTest, MatNumberStepsBetweenOneAndThirtySix) {
   Program& program = Start();
-  const MatCase cases[] = {
-      {"Mat 1", MouseButton::Left, "Mat 2"},   {"Mat 9", MouseButton::Left, "Mat 10"},
-      {"Mat 35", MouseButton::Left, "Mat 36"}, {"Mat 36", MouseButton::Left, "Mat 36"},
-      {"Mat 1", MouseButton::Right, "Mat 1"},  {"Mat 2", MouseButton::Right, "Mat 1"},
-      {"Mat 10", MouseButton::Right, "Mat 9"}, {"Mat 12", MouseButton::Middle, "Mat 12"},
+  EXPECT_EQ(Board().Caption("Label1"), "Mat 1");
+  const MatStep steps[] = {
+      {MouseButton::Right, 1, "Mat 1"},   {MouseButton::Left, 1, "Mat 2"},
+      {MouseButton::Left, 8, "Mat 10"},   {MouseButton::Right, 1, "Mat 9"},
+      {MouseButton::Left, 27, "Mat 36"},  {MouseButton::Left, 1, "Mat 36"},
+      {MouseButton::Middle, 1, "Mat 36"}, {MouseButton::Right, 1, "Mat 35"},
   };
-  for (const MatCase& c : cases) {
-    Board().SetCaption("Label1", c.before);
-    program.MainBoardMouse("Label1", MouseEventKind::Press, c.button, false);
-    EXPECT_EQ(Board().Caption("Label1"), c.after) << c.before;
+  for (const MatStep& step : steps) {
+    for (int i = 0; i < step.presses; ++i) {
+      program.MainBoardMouse("Label1", MouseEventKind::Press, step.button, false);
+    }
+    EXPECT_EQ(Board().Caption("Label1"), step.after);
   }
+  EXPECT_EQ(program.MatNumber(), 35);
 }
 
 TEST_F(InputTest, MatNumberIsFixedInHelperMode) {
@@ -323,7 +426,7 @@ TEST_F(InputTest, ShowSlavePlacesTheWindowOnTheFirstMonitor) {
 TEST_F(InputTest, ShowSlaveDoesNothingInHelperModeOrWithoutMonitor) {
   Program& helper = Start({"h"});
   view_.FireLayoutTimer(helper);
-  helper.ShowSlave();
+  helper.Run(Command::ShowSlave);
   EXPECT_EQ(view_.slaveShows, 0);
 
   screens_.monitors.clear();
@@ -361,7 +464,7 @@ class PublicCopyTest : public ProgramRig {
   // Runs one copy tick and tells whether it realigned the public board.
   bool TickRealigned() {
     P().PublicBoard().SetLeft("Label11", -999);
-    P().PublicCopyTick();
+    P().GetPublicScreen().CopyTick();
     return P().PublicBoard().Left("Label11") != -999;
   }
 };
@@ -375,12 +478,12 @@ TEST_F(PublicCopyTest, RealignsOnTheThirdTickAndThenEveryEleventh) {
   EXPECT_EQ(realigned, (std::vector<int>{3, 14, 25}));
 
   // Closed and shown again: the counter starts over.
-  P().HideSlave();
+  P().Run(Command::HideSlave);
   EXPECT_FALSE(TickRealigned());
   EXPECT_FALSE(TickRealigned());
   EXPECT_TRUE(TickRealigned());
   // Closed by its own frame: the same.
-  P().PublicWindowClosed();
+  P().GetPublicScreen().WindowClosed();
   EXPECT_FALSE(TickRealigned());
   EXPECT_FALSE(TickRealigned());
   EXPECT_TRUE(TickRealigned());
@@ -389,8 +492,8 @@ TEST_F(PublicCopyTest, RealignsOnTheThirdTickAndThenEveryEleventh) {
 TEST_F(PublicCopyTest, CopiesTheBoardAndTheClockBackground) {
   Program& program = Start();
   program.Run(Command::WazariWhite);
-  program.SetClockBackground(75);
-  program.PublicCopyTick();
+  program.Look().SetClockBackground(75);
+  program.GetPublicScreen().CopyTick();
   EXPECT_EQ(program.PublicBoard().Caption("Label8"), "1");
   EXPECT_EQ(program.PublicBoard().at("Panel36").background, 0x004B00u);
   // Its clock panel takes the colour at its realignment, the third tick.
@@ -404,15 +507,18 @@ TEST_F(PublicCopyTest, OnlyTheHalvesReactAndTheRightButtonGivesTheWindowMenu) {
   Program& program = Start();
   BoardModel& board = program.PublicBoard();
   board.SetLeft("Label11", -999);
-  EXPECT_EQ(program.PublicBoardMouse("Label11", MouseEventKind::Click, MouseButton::Left),
-            PopupMenu::None);
+  for (const char* element : {"Label11", "Label12", "Label18", "Panel26", "Panel33"}) {
+    program.PublicBoardMouse(element, MouseEventKind::Click, MouseButton::Left);
+    program.PublicBoardMouse(element, MouseEventKind::DoubleClick, MouseButton::Left);
+    program.PublicBoardMouse(element, MouseEventKind::Press, MouseButton::Right);
+  }
   EXPECT_EQ(board.Left("Label11"), -999);
-  EXPECT_EQ(program.PublicBoardMouse("Label11", MouseEventKind::Press, MouseButton::Right),
-            PopupMenu::Slave);
-  EXPECT_EQ(program.PublicBoardMouse("Panel6", MouseEventKind::Click, MouseButton::Left),
-            PopupMenu::None);
-  EXPECT_NE(board.Left("Label11"), -999);
   EXPECT_EQ(State().blue, SideCounts{});
+  EXPECT_EQ(State().tori, Tori::None);
+  EXPECT_FALSE(State().clockRunning);
+  EXPECT_EQ(Program::PublicBoardPopup(), Menu::SlavePopup);
+  program.PublicBoardMouse("Panel6", MouseEventKind::Click, MouseButton::Left);
+  EXPECT_NE(board.Left("Label11"), -999);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // A program whose program folder lies on an in-memory disk that can fail on
-// demand, with the fakes of every port and a FakeView, for the tests of the
-// composition root.
+// demand, with the fakes of every port and one FakeView attached to every
+// owner, for the tests of the composition root.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "program/fake_view.h"
 #include "program/program.h"
 #include "records/tournament_log.h"
 #include "support/fake_files.h"
+#include "support/fake_views.h"
 #include "support/fakes.h"
 
 namespace tk::test {
@@ -26,9 +26,11 @@ class ProgramRig : public ::testing::Test {
   Program& Create(std::vector<std::string> arguments = {}) {
     program_.reset();
     view_ = FakeView{};
+    rewrite_ = FakeRewriteDialog{};
     program_ = std::make_unique<Program>(
-        ProgramPorts{measure_, clock_, dialogs_, sound_, screens_, shell_, files_, view_},
+        ProgramPorts{measure_, clock_, dialogs_, sound_, screens_, shell_, files_},
         ExecutablePath(), std::move(arguments));
+    AttachViews(*program_, view_, rewrite_);
     program_->MainBoard().SetRootSize(1280, 720);
     program_->PublicBoard().SetRootSize(800, 600);
     return *program_;
@@ -66,6 +68,7 @@ class ProgramRig : public ::testing::Test {
   FakeShell shell_;
   FakeView view_;
   FailingFiles files_;
+  FakeRewriteDialog rewrite_;
   std::filesystem::path folder_ = "/judo/mat1";
   std::unique_ptr<Program> program_;
 };

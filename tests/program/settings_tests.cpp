@@ -12,13 +12,13 @@ constexpr const char* kBlueAreas[] = {"Panel6", "Panel32", "Panel33", "Panel76"}
 
 TEST_F(SettingsTest, RedSchemeReachesTheBoardOnlyAtTheNextApply) {
   Program& program = Start();
-  program.SetSchemeRed();
-  EXPECT_EQ(program.PreviewScheme(), kSchemeRed);
-  program.CancelSettings();
+  program.Look().SetSchemeRed();
+  EXPECT_EQ(program.Look().PreviewScheme(), kSchemeRed);
+  program.Prefs().Cancel();
   EXPECT_EQ(view_.page, Page::Scoreboard);
   EXPECT_EQ(Board().at("Panel6").background, 0x0000FFu);
 
-  program.ApplySettings();
+  program.Prefs().Apply();
   for (const char* area : kBlueAreas) {
     SCOPED_TRACE(area);
     EXPECT_EQ(Board().at(area).background, 0xFF0000u);
@@ -37,13 +37,14 @@ TEST_F(SettingsTest, RedSchemeReachesTheBoardOnlyAtTheNextApply) {
 TEST_F(SettingsTest, SchemePreviewToggles) {
   Program& program = Start();
   program.GetSettings().ColourScheme = 12345;
-  program.ToggleSchemePreview();
-  EXPECT_EQ(program.PreviewScheme(), kSchemeRed);
-  program.ToggleSchemePreview();
-  EXPECT_EQ(program.PreviewScheme(), kSchemeBlue);
-  program.SetSchemeRed();
-  program.SetSchemeBlue();
-  EXPECT_EQ(program.PreviewScheme(), kSchemeBlue);
+  Appearance& look = program.Look();
+  look.ToggleSchemePreview();
+  EXPECT_EQ(look.PreviewScheme(), kSchemeRed);
+  look.ToggleSchemePreview();
+  EXPECT_EQ(look.PreviewScheme(), kSchemeBlue);
+  look.SetSchemeRed();
+  look.SetSchemeBlue();
+  EXPECT_EQ(look.PreviewScheme(), kSchemeBlue);
 }
 
 TEST_F(SettingsTest, ApplyFollowsTheLinkAndNameSwitches) {
@@ -51,13 +52,13 @@ TEST_F(SettingsTest, ApplyFollowsTheLinkAndNameSwitches) {
   program.GetSettings().ResetLinkvisible = false;
   program.GetSettings().PlayersNamesDisplay = false;
   program.GetSettings().toolTips = true;
-  program.ApplySettings();
+  program.Prefs().Apply();
   EXPECT_FALSE(Board().Visible("Label39"));
   EXPECT_FALSE(Board().Visible("Label2"));
   for (const char* name : {"Label70", "Label71", "Label10", "Label14"}) {
     EXPECT_FALSE(Board().Visible(name)) << name;
   }
-  EXPECT_TRUE(view_.toolTips);
+  EXPECT_TRUE(program.Prefs().ToolTipsOn());
 }
 
 TEST_F(SettingsTest, HelperApplyLeavesTheBoardInert) {
@@ -69,16 +70,15 @@ TEST_F(SettingsTest, HelperApplyLeavesTheBoardInert) {
   }
   program.MainBoardMouse("Label18", MouseEventKind::Click, MouseButton::Left, false);
   EXPECT_FALSE(State().clockRunning);
-  program.ApplySettings();
+  program.Prefs().Apply();
   EXPECT_FALSE(Board().Visible("Label18"));
-  EXPECT_TRUE(view_.playAndViewDisabled);
   const char* inert[] = {"Label11", "Label12", "Label13", "Label7",  "Label8",
                          "Label9",  "Label23", "Label5",  "Panel26", "Panel24",
                          "Panel37", "Panel27", "Panel25", "Panel38"};
   for (const char* element : inert) {
     program.MainBoardMouse(element, MouseEventKind::Click, MouseButton::Left, false);
     program.MainBoardMouse(element, MouseEventKind::DoubleClick, MouseButton::Left, false);
-    EXPECT_EQ(program.PopupFor(element), PopupMenu::None) << element;
+    EXPECT_EQ(program.MainBoardPopup(element), std::nullopt) << element;
   }
   // The clock panel is off with everything on it; the side columns too.
   program.MainBoardMouse("Label3", MouseEventKind::Press, MouseButton::Left, false);
@@ -88,27 +88,19 @@ TEST_F(SettingsTest, HelperApplyLeavesTheBoardInert) {
   EXPECT_EQ(State().white, SideCounts{});
   EXPECT_EQ(State().tori, Tori::None);
   EXPECT_TRUE(State().holdDownIdle);
-  // Shortcuts of the Play and View menus do nothing; File and Help work.
-  program.Run(Command::HajimeMatte);
-  program.Run(Command::WazariBlue);
-  EXPECT_FALSE(State().clockRunning);
-  EXPECT_EQ(State().blue.wazari, 0);
-  EXPECT_FALSE(program.CommandEnabled(Command::ShowSlave));
-  EXPECT_TRUE(program.CommandEnabled(Command::OpenSettings));
-  EXPECT_TRUE(program.CommandEnabled(Command::ShowHelp));
 }
 
 TEST_F(SettingsTest, RevertSetsTheDefaultsWithoutApplyingThem) {
   Program& program = Start();
   Settings& s = program.GetSettings();
-  program.SetDurationField(DurationField::MatchMins, 3);
+  program.GetMatch().SetDurationField(DurationField::MatchMins, 3);
   s.Yuko = 5, s.Wazari = 6, s.Ippon = 7, s.SecsToLeaveNewazaScore = 30;
   s.SecsToLeaveLastMatch = 60, s.MajorSound = "x.wav", s.MinorSound = "y.wav";
   s.ColourScheme = kSchemeRed, s.ResetWarning = true, s.NeWazaWaitForRef = true;
   s.MONsterKosenRules = true, s.toolTips = true;
-  const int changesBefore = view_.settingsChanged;
+  const int shownBefore = view_.settingsShown;
 
-  program.RevertToDefaults();
+  program.Prefs().RevertToDefaults();
   ASSERT_EQ(dialogs_.confirmations.size(), 1u);
   EXPECT_EQ(dialogs_.confirmations[0],
             "Discard your preferences and use default settings - are you sure?");
@@ -130,13 +122,13 @@ TEST_F(SettingsTest, RevertSetsTheDefaultsWithoutApplyingThem) {
   // Not touched by the revert.
   EXPECT_TRUE(s.MONsterKosenRules);
   EXPECT_TRUE(s.toolTips);
-  EXPECT_GT(view_.settingsChanged, changesBefore);
+  EXPECT_GT(view_.settingsShown, shownBefore);
   // The duration rule ran: the clock is back at 5:00 before the first Hajime.
   EXPECT_EQ(Board().Caption("Label15"), "5:00");
   // Nothing reached the board yet; "Ok" hides the names and the links.
   EXPECT_TRUE(Board().Visible("Label39"));
   EXPECT_TRUE(Board().Visible("Label71"));
-  program.ApplySettings();
+  program.Prefs().Apply();
   EXPECT_FALSE(Board().Visible("Label39"));
   EXPECT_FALSE(Board().Visible("Label2"));
   EXPECT_FALSE(Board().Visible("Label71"));
@@ -148,7 +140,7 @@ TEST_F(SettingsTest, RevertAnsweredWithCancelChangesNothing) {
   program.GetSettings().ResetWarning = true;
   const Settings before = program.GetSettings();
   dialogs_.answers.push_back(Answer::Cancel);
-  program.RevertToDefaults();
+  program.Prefs().RevertToDefaults();
   EXPECT_EQ(program.GetSettings().Yuko, before.Yuko);
   EXPECT_EQ(program.GetSettings().ResetWarning, before.ResetWarning);
   EXPECT_EQ(program.GetSettings().PlayersNamesDisplay, before.PlayersNamesDisplay);
@@ -174,20 +166,20 @@ struct ClockBackgroundCase {
 };
 
 TEST_F(SettingsTest, ClockBackgroundIsAGreenLevelTakenAtTheNextLayout) {
-  Program& program = Start();
-  EXPECT_EQ(program.ClockBackgroundLevel(), 40);
-  EXPECT_EQ(program.ClockBackgroundColour(), 0x002800u);
+  Appearance& look = Start().Look();
+  EXPECT_EQ(look.ClockBackgroundLevel(), 40);
+  EXPECT_EQ(look.ClockBackgroundColour(), 0x002800u);
   const ClockBackgroundCase cases[] = {
       {1, 1, 0x000100}, {75, 75, 0x004B00}, {0, 1, 0x000100}, {90, 75, 0x004B00}};
   for (const ClockBackgroundCase& c : cases) {
-    program.SetClockBackground(c.level);
-    EXPECT_EQ(program.ClockBackgroundLevel(), c.storedLevel) << c.level;
-    EXPECT_EQ(program.ClockBackgroundColour(), c.colour) << c.level;
+    look.SetClockBackground(c.level);
+    EXPECT_EQ(look.ClockBackgroundLevel(), c.storedLevel) << c.level;
+    EXPECT_EQ(look.ClockBackgroundColour(), c.colour) << c.level;
   }
   // The board's clock panel keeps the colour of its last layout until the next.
-  program.SetClockBackground(10);
+  look.SetClockBackground(10);
   EXPECT_EQ(Board().at("Panel3").background, 0x002800u);
-  program.Run(Command::RealignPanels);
+  P().Run(Command::RealignPanels);
   EXPECT_EQ(Board().at("Panel3").background, 0x000A00u);
 }
 
@@ -199,14 +191,17 @@ struct LinkCase {
 
 TEST_F(SettingsTest, LinkBrightnessColoursTheFiveLinksAndMovesTheCheckMark) {
   Program& program = Start();
-  EXPECT_EQ(view_.brightness, LinkBrightness::Medium);
+  EXPECT_TRUE(program.Commands().Checked(Command::LinksMedium));
   const LinkCase cases[] = {{Command::LinksBright, LinkBrightness::Bright, 0xFFFFFF},
                             {Command::LinksDark, LinkBrightness::Dark, 0x808080},
                             {Command::LinksMedium, LinkBrightness::Medium, 0xC0C0C0}};
   for (const LinkCase& c : cases) {
     program.Run(c.command);
-    EXPECT_EQ(program.Links(), c.brightness);
-    EXPECT_EQ(view_.brightness, c.brightness);
+    EXPECT_EQ(program.Look().Links(), c.brightness);
+    // One check mark, on the brightness chosen.
+    for (const LinkCase& other : cases) {
+      EXPECT_EQ(program.Commands().Checked(other.command), other.command == c.command);
+    }
     for (const char* link : {"Label18", "Label69", "Label28", "Label39", "Label2"}) {
       EXPECT_EQ(Board().at(link).textColor, c.colour) << link;
     }
@@ -216,20 +211,23 @@ TEST_F(SettingsTest, LinkBrightnessColoursTheFiveLinksAndMovesTheCheckMark) {
 TEST_F(SettingsTest, ResetLinkToggleFirstUseOnlySetsTheCheckMark) {
   Program& program = Start();
   ASSERT_TRUE(Board().Visible("Label39"));
-  EXPECT_FALSE(view_.resetLinkChecked);
+  EXPECT_FALSE(program.Commands().Checked(Command::ToggleResetLink));
 
+  const int shownBefore = view_.settingsShown;
   program.Run(Command::ToggleResetLink);
   EXPECT_TRUE(Board().Visible("Label39"));
   EXPECT_TRUE(program.GetSettings().ResetLinkvisible);
-  EXPECT_TRUE(view_.resetLinkChecked);
+  EXPECT_TRUE(program.Commands().Checked(Command::ToggleResetLink));
+  // The settings page's box of the link shows the change.
+  EXPECT_EQ(view_.settingsShown, shownBefore + 1);
 
   program.Run(Command::ToggleResetLink);
   EXPECT_FALSE(Board().Visible("Label39"));
   EXPECT_FALSE(program.GetSettings().ResetLinkvisible);
-  EXPECT_FALSE(view_.resetLinkChecked);
+  EXPECT_FALSE(program.Commands().Checked(Command::ToggleResetLink));
   // The golden-score link follows at the next apply.
   EXPECT_TRUE(Board().Visible("Label2"));
-  program.ApplySettings();
+  program.Prefs().Apply();
   EXPECT_FALSE(Board().Visible("Label2"));
 }
 
@@ -254,12 +252,12 @@ TEST_F(SettingsTest, HelpShowsTheReadMeWhenThereIsOne) {
 TEST_F(SettingsTest, HelpOkReturnsToTheBoardOrInTheHelperToTheSettings) {
   Program& program = Start();
   program.Run(Command::ShowHelp);
-  program.HelpOk();
+  program.Info().Ok();
   EXPECT_EQ(view_.page, Page::Scoreboard);
 
   Program& helper = Start({"h"});
   helper.Run(Command::ShowHelp);
-  helper.HelpOk();
+  helper.Info().Ok();
   EXPECT_EQ(view_.page, Page::Settings);
 }
 

@@ -32,9 +32,9 @@ TEST_F(StartupTest, ScoreboardModeShowsTheBoardWritesALogLineAndShowsTheBanner) 
   EXPECT_EQ(view_.mainCaption, "Pemra Tavelkorn Ver 5.1");
   EXPECT_EQ(view_.page, Page::Scoreboard);
   EXPECT_EQ(view_.tab, SettingsTab::Time);
-  EXPECT_FALSE(view_.scoreboardSettingsHidden);
-  EXPECT_TRUE(view_.manageSlaveEnabled);
-  EXPECT_FALSE(view_.playAndViewDisabled);
+  EXPECT_FALSE(view_.scoreboardTabsHidden);
+  EXPECT_TRUE(program.Commands().Enabled(Command::MaximiseSlave));
+  EXPECT_TRUE(program.Commands().Enabled(Command::HajimeMatte));
   EXPECT_TRUE(view_.layoutTimerRunning);
   EXPECT_TRUE(program.Banner().Visible());
   EXPECT_EQ(program.ProgramFolder(), folder_.string() + "/");
@@ -58,9 +58,9 @@ TEST_F(StartupTest, HelperModeShowsOnlyItsSettingsAndNoBanner) {
   EXPECT_EQ(view_.mainCaption, "Remote Helper -  Pemra Tavelkorn Ver 5.1");
   EXPECT_EQ(view_.page, Page::Settings);
   EXPECT_EQ(view_.tab, SettingsTab::Players);
-  EXPECT_TRUE(view_.scoreboardSettingsHidden);
-  EXPECT_FALSE(view_.manageSlaveEnabled);
-  EXPECT_TRUE(view_.playAndViewDisabled);
+  EXPECT_TRUE(view_.scoreboardTabsHidden);
+  EXPECT_FALSE(program.Commands().Enabled(Command::MaximiseSlave));
+  EXPECT_FALSE(program.Commands().Enabled(Command::HajimeMatte));
   EXPECT_FALSE(program.Banner().Visible());
   // The helper's start-up reset writes its line too.
   EXPECT_EQ(Lines(TodaysLog()).size(), 3u);
@@ -68,8 +68,11 @@ TEST_F(StartupTest, HelperModeShowsOnlyItsSettingsAndNoBanner) {
 
 TEST_F(StartupTest, NoMonitorLeavesManageSlaveDisabled) {
   screens_.monitors.clear();
-  Start();
-  EXPECT_FALSE(view_.manageSlaveEnabled);
+  Program& program = Start();
+  for (Command entry : {Command::CloseSlave, Command::NormaliseSlave, Command::MaximiseSlave,
+                        Command::SlaveBorderNone, Command::SlaveBorderSizeable}) {
+    EXPECT_FALSE(program.Commands().Enabled(entry));
+  }
 }
 
 TEST_F(StartupTest, ResetWarningInTheFileAsksNothingAndStaysOn) {
@@ -127,7 +130,7 @@ TEST_F(StartupTest, FailedStartUpResetIsShownAndTheWarningIsRestored) {
   EXPECT_TRUE(program.GetSettings().ResetWarning);
   // The steps after the reset still ran.
   EXPECT_TRUE(view_.layoutTimerRunning);
-  EXPECT_TRUE(view_.scoreboardSettingsHidden);
+  EXPECT_TRUE(view_.scoreboardTabsHidden);
   EXPECT_EQ(view_.page, Page::Settings);
   files_.failure = DiskFailure::None;
   program.Closing();
@@ -137,9 +140,9 @@ TEST_F(StartupTest, FailedStartUpResetIsShownAndTheWarningIsRestored) {
 
 TEST_F(StartupTest, SettingsSurviveClosingAndRestart) {
   Program& first = Start();
-  first.SetDurationField(DurationField::MatchMins, 3);
-  first.SetDurationField(DurationField::MatchSecs, 30);
-  first.SetSchemeRed();
+  first.GetMatch().SetDurationField(DurationField::MatchMins, 3);
+  first.GetMatch().SetDurationField(DurationField::MatchSecs, 30);
+  first.Look().SetSchemeRed();
   Settings& s = first.GetSettings();
   s.Yuko = 10;
   s.ResetWarning = true;
@@ -197,7 +200,7 @@ TEST_F(StartupTest, SizeChangesWithinTheCountdownGiveOneLayoutAndOneShow) {
 
 TEST_F(StartupTest, LayoutTimerLaysOutTheBoardInTheClockBackground) {
   Program& program = Start();
-  program.SetClockBackground(75);
+  program.Look().SetClockBackground(75);
   view_.FireLayoutTimer(program);
   EXPECT_EQ(program.MainBoard().at("Panel3").background, 0x004B00u);
   // The banner, 26 pixels on the design board of 650, grows to 29 of the 720

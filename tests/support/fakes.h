@@ -47,14 +47,19 @@ class FakeDialogs : public Dialogs {
   std::vector<std::string> messages;
   std::vector<std::string> confirmations;
   std::deque<Answer> answers;  // next answers to Confirm; Yes when empty
+  // Runs while a confirmation waits for the operator, before it is answered
+  // (a test may run an event loop meanwhile, as a real box does).
+  std::function<void()> whileAsking;
   std::optional<std::string> fileToChoose;
   FileDialogOptions lastFileOptions;
 
   std::vector<std::string> notices;
+
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
   void ShowNotice(const std::string& text) override { notices.push_back(text); }
   Answer Confirm(const std::string& text, ConfirmButtons) override {
     confirmations.push_back(text);
+    if (whileAsking) whileAsking();
     if (answers.empty()) return Answer::Yes;
     Answer a = answers.front();
     answers.pop_front();

@@ -13,9 +13,9 @@
 
 #include "board/catalogue.h"
 #include "board/layout.h"
+#include "support/window_under_test.h"
 #include "ui/boardWidget.h"
 #include "ui/qtPorts.h"
-#include "ui_support.h"
 
 namespace tk::ui {
 namespace {

@@ -7,21 +7,26 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <fstream>
 
+#include "support/window_under_test.h"
 #include "ui/boardWidget.h"
+#include "ui/forms/rewriteU1.h"
+#include "ui/forms/settingsPage.h"
+#include "ui/menus.h"
 #include "ui/slaveU2.h"
-#include "ui_support.h"
 
 namespace tk::test {
 namespace {
 
 class MainWindowTest : public testing::Test {
  protected:
-  void SetUp() override { ui_.ShowAndActivate(); }
+  void SetUp() override { ASSERT_TRUE(ui_.ShowAndActivate()); }
 
   BoardModel& Board() { return ui_.program().MainBoard(); }
   BoardModel& Public() { return ui_.program().PublicBoard(); }
@@ -80,7 +85,6 @@ TEST_F(MainWindowTest, F5StartsAndStopsTheMatchClock) {
 TEST_F(MainWindowTest, CtrlF5IsTheFiveMinuteJumpNotHajime) {
   ui_.Key(Qt::Key_F2, Qt::ControlModifier);  // two-minute bouts first
   EXPECT_EQ(ui_.Caption("Label15"), "2:00");
-  ui_.window->ShowPage(Page::Scoreboard);
   ui_.Key(Qt::Key_F5, Qt::ControlModifier);
   EXPECT_EQ(ui_.Caption("Label15"), "5:00");
   EXPECT_EQ(ui_.Caption("Label18"), "Hajime F5");
@@ -142,7 +146,7 @@ TEST_F(MainWindowTest, AClickOnBluesWazariDigitAddsAWazari) {
 }
 
 TEST_F(MainWindowTest, ARightClickOnADigitOpensTheUndoMenu) {
-  QMenu* undo = ui_.window->PopupFor(PopupMenu::Undo);
+  QMenu* undo = ui_.window->Menus().Popup(Menu::UndoPopup);
   ASSERT_NE(undo, nullptr);
   ASSERT_FALSE(undo->actions().isEmpty());
   QAction* undoLast = undo->actions().front();
@@ -201,7 +205,7 @@ TEST_F(MainWindowTest, ThePublicWindowsMenuManagesTheWindow) {
   ui::BoardWidget& board = slave.Board();
   const QPoint onBoard = board.ElementCentre("Label15");
   QTest::mouseClick(&board, Qt::RightButton, Qt::NoModifier, onBoard);
-  QMenu* menu = slave.WindowMenu();
+  QMenu* menu = ui_.window->Menus().Popup(Menu::SlavePopup);
   ASSERT_TRUE(WaitUntil([&] { return menu->isVisible(); }, 1000));
   QStringList captions;
   for (QAction* action : menu->actions()) captions << action->text();
@@ -221,7 +225,7 @@ TEST_F(MainWindowTest, TheCloseBoxOfThePublicWindowHidesItTheProgramsWay) {
   ui_.Key(Qt::Key_S, Qt::ControlModifier);
   ui::TFormslave2& slave = ui_.window->Slave();
   ASSERT_TRUE(slave.isVisible());
-  ui_.window->SetSlaveFrameless(true);
+  slave.SetFrameless(true);
   slave.close();
   EXPECT_FALSE(slave.isVisible());
   EXPECT_FALSE(slave.CopyTimerActive());
@@ -263,81 +267,89 @@ TEST_F(MainWindowTest, AnErrorEndsTheEventWithAMessageAndTheProgramGoesOn) {
   EXPECT_EQ(ui_.Caption("Label18"), "Matte F5");
 }
 
-TEST_F(MainWindowTest, TheMenuHoldsBuiltEntriesOnlyWithTheirShortcuts) {
-  for (const MenuEntry& entry : MainMenu()) {
-    QAction* action = ui_.window->ActionFor(entry.command);
-    if (!entry.built) {
-      EXPECT_EQ(action, nullptr) << entry.caption;
-      continue;
-    }
-    ASSERT_NE(action, nullptr) << entry.caption;
-    EXPECT_EQ(action->text().toStdString(), entry.caption);
-    EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromStdString(entry.shortcut)))
-        << entry.caption;
-  }
-  // Start-up found a monitor, so the public window can be managed.
-  EXPECT_TRUE(ui_.window->ActionFor(Command::MaximiseSlave)->isEnabled());
-  EXPECT_TRUE(ui_.window->ActionFor(Command::LinksMedium)->isChecked());
-  EXPECT_FALSE(ui_.window->ActionFor(Command::ToggleResetLink)->isChecked());
-}
+// ---- Where the keys act ----------------------------------------------------------
 
-TEST_F(MainWindowTest, ShortcutsActWhileTheHelpPageIsShown) {
-  ui_.Key(Qt::Key_F1);
-  ASSERT_NE(ui_.window->CurrentPage(), &BoardWidget());
-  ui_.Key(Qt::Key_I, Qt::ControlModifier);
-  EXPECT_EQ(ui_.Caption("Label11"), "1");
-}
+// A field of the settings page keeps its own editing keys: Ctrl+A selects its
+// text and the match is left alone; the clock key still acts there.
+TEST_F(MainWindowTest, OnTheSettingsPageCtrlASelectsAFieldsTextAndF5StillRunsTheClock) {
+  ui_.Key(Qt::Key_W, Qt::ControlModifier);
+  ASSERT_EQ(ui_.Caption("Label12"), "1");
+  const std::array<int, 12> counts = ui_.program().GetMatch().RawCounts();
+  const bool banner = Board().Visible("Panel23");
+  const int logBefore = LogLines();
+  ui_.Key(Qt::Key_F2);
+  ASSERT_EQ(ui_.PageShown(), Page::Settings);
 
-// A field of the settings page would take these keys for its own editing
-// (select all, undo); the menu's keys win anywhere in the main window.
-TEST_F(MainWindowTest, ShortcutsActWhileAFieldOfTheSettingsPageHasTheFocus) {
-  struct Row {
-    const char* field;
-    Qt::Key key;
-  } rows[] = {{"SpinEdit1", Qt::Key_A}, {"Edit7", Qt::Key_A}, {"SpinEdit9", Qt::Key_Z}};
-  for (const Row& row : rows) {
-    ui_.window->ShowPage(Page::Scoreboard);
-    ui_.Key(Qt::Key_W, Qt::ControlModifier);
-    const bool bannerBefore = Board().Visible("Panel23");
-    const int logBefore = LogLines();
-    ui_.Key(Qt::Key_F2);
-    auto* field = ui_.window->CurrentPage()->findChild<QWidget*>(row.field);
-    ASSERT_NE(field, nullptr) << row.field;
+  const std::pair<const char*, SettingsTab> fields[] = {{"SpinEdit1", SettingsTab::Time},
+                                                        {"Edit7", SettingsTab::Appearance},
+                                                        {"SpinEdit9", SettingsTab::Useability}};
+  for (const auto& [name, tab] : fields) {
+    SCOPED_TRACE(name);
+    ui_.window->GetSettingsPage().SelectTab(tab);
+    auto* field = ui_.Find(name);
+    ASSERT_NE(field, nullptr);
+    // The text line of the field: a spin box's own editor, or the line itself.
+    auto* line = qobject_cast<QLineEdit*>(field);
+    if (line == nullptr) line = field->findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr);
+    ASSERT_FALSE(line->text().isEmpty());
+    line->deselect();
     field->setFocus();
-    ASSERT_TRUE(WaitUntil([&] { return field->hasFocus(); }, 1000)) << row.field;
-    QTest::keyClick(field, row.key, Qt::ControlModifier);
-    if (row.key == Qt::Key_A) {
-      EXPECT_EQ(ui_.Caption("Label12"), "0") << row.field << ": Ctrl+A resets everything";
-      EXPECT_EQ(LogLines(), logBefore + 1) << row.field;
-    } else {
-      EXPECT_NE(Board().Visible("Panel23"), bannerBefore) << row.field << ": Ctrl+Z";
-    }
+    ASSERT_TRUE(WaitUntil([&] { return field->hasFocus(); }, 1000));
+    ui_.Key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(line->selectedText(), line->text());
+    for (Qt::Key key : {Qt::Key_Z, Qt::Key_G, Qt::Key_W}) ui_.Key(key, Qt::ControlModifier);
   }
+  EXPECT_EQ(ui_.program().GetMatch().RawCounts(), counts);
+  EXPECT_EQ(Board().Visible("Panel23"), banner);
+  EXPECT_FALSE(Board().Visible("Label77")) << "Ctrl+G: golden score";
+  EXPECT_EQ(LogLines(), logBefore) << "Ctrl+A: reset";
+
+  ui_.Key(Qt::Key_F5);
+  EXPECT_EQ(ui_.Caption("Label18"), "Matte F5");
+  ui_.Key(Qt::Key_F5);
+  EXPECT_EQ(ui_.Caption("Label18"), "Hajime F5");
+  EXPECT_EQ(ui_.PageShown(), Page::Settings);
 }
 
-// The rewrite dialog waits for the operator in an event loop of its own, in
-// which the timers keep firing. A hold-down award falling due meanwhile must
-// not be overwritten by the counts the dialog was opened with: it is given
-// once the dialog has closed, on top of the rewritten counts.
-TEST_F(MainWindowTest, AHoldDownAwardDueWhileTheRewriteDialogIsOpenIsNotLost) {
-  Settings& settings = ui_.program().GetSettings();
-  settings.Yuko = 1;
-  settings.Wazari = 39;
-  settings.Ippon = 40;
-  ui_.Key(Qt::Key_F5);
-  ui_.Key(Qt::Key_F7);
+TEST_F(MainWindowTest, OnTheHelpPageTheScoreKeysDoNothing) {
+  ui_.Key(Qt::Key_F1);
+  ASSERT_EQ(ui_.PageShown(), Page::Help);
+  ui_.Key(Qt::Key_I, Qt::ControlModifier);
+  EXPECT_EQ(ui_.Caption("Label11"), "0");
   ui_.Key(Qt::Key_F6);
-  constexpr std::size_t kWhiteShido = 9;
-  ui_.dialogs.editScores = [&](std::array<int, 12>& counts, std::uint32_t) {
-    QTest::qWait(1600);  // the operator takes a while; the yuko second passes
-    counts[kWhiteShido] = 1;
-    return true;
-  };
-  ui_.window->PopupFor(PopupMenu::Undo)->actions().at(1)->trigger();
-  EXPECT_EQ(ui_.program().GetMatch().RawCounts()[kWhiteShido], 1) << "the rewrite applies";
-  EXPECT_TRUE(WaitUntil([&] { return ui_.Caption("Label13") == "1"; }, 1000))
-      << "Blue's yuko from the hold-down: " << ui_.Caption("Label13");
-  EXPECT_EQ(ui_.program().GetMatch().RawCounts()[kWhiteShido], 1);
+  EXPECT_EQ(ui_.Caption("Label69"), "Toketa F6   ");
+}
+
+// The public window is a window of its own: the operator's keys act on the
+// match wherever the keyboard focus is among the program's two windows.
+TEST_F(MainWindowTest, KeysPressedInThePublicWindowActOnTheMatch) {
+  ui_.Key(Qt::Key_S, Qt::ControlModifier);
+  ui::TFormslave2& slave = ui_.window->Slave();
+  ASSERT_TRUE(slave.isVisible());
+  slave.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&slave));
+  slave.Board().setFocus();
+  ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == &slave.Board(); }, 1000));
+
+  ui_.Key(Qt::Key_F5);
+  EXPECT_EQ(ui_.Caption("Label18"), "Matte F5");
+  ui_.Key(Qt::Key_W, Qt::ControlModifier);
+  EXPECT_EQ(ui_.Caption("Label12"), "1");
+}
+
+// A key held down repeats; a clock key held a moment too long must not stop
+// the clock it has just started.
+TEST_F(MainWindowTest, AHeldF5StartsTheClockOnce) {
+  ui_.Key(Qt::Key_F5);
+  ASSERT_EQ(ui_.Caption("Label18"), "Matte F5");
+  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : ui_.window.get();
+  for (int i = 0; i < 3; ++i) {
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(target, &repeat);
+  }
+  EXPECT_EQ(ui_.Caption("Label18"), "Matte F5");
+  EXPECT_TRUE(ui_.program().GetMatch().State().clockRunning);
 }
 
 TEST_F(MainWindowTest, ClosingWritesTheSettingsFile) {
@@ -348,19 +360,35 @@ TEST_F(MainWindowTest, ClosingWritesTheSettingsFile) {
   EXPECT_FALSE(ui_.window->Slave().isVisible());
 }
 
-TEST(HelperWindow, TheHelperHasItsTitlesAndNoMatchControls) {
+TEST(HelperWindow, TheHelperHasItsTitlesAndOnlyTheFileAndHelpMenus) {
   WindowUnderTest helper({"h"});
-  helper.ShowAndActivate();
+  ASSERT_TRUE(helper.ShowAndActivate());
   EXPECT_EQ(helper.window->windowTitle(), "Remote Helper -  Pemra Tavelkorn Ver 5.1");
   EXPECT_EQ(QCoreApplication::applicationName(), "TK Helper");
-  EXPECT_NE(helper.window->CurrentPage(), &helper.window->Board());
-  EXPECT_FALSE(helper.window->ActionFor(Command::HajimeMatte)->isEnabled());
+  EXPECT_EQ(helper.PageShown(), Page::Settings);
+  const ui::CommandMenus& menus = helper.window->Menus();
+  for (const auto& [menu, offered] : {std::pair{Menu::File, true}, std::pair{Menu::Play, false},
+                                      std::pair{Menu::View, false}, std::pair{Menu::Help, true}}) {
+    EXPECT_EQ(menus.MainMenu(menu)->menuAction()->isEnabled(), offered)
+        << menus.MainMenu(menu)->title().toStdString();
+  }
+  EXPECT_FALSE(menus.ActionFor(Command::HajimeMatte)->isEnabled());
+
+  // "Ok" shows the helper's board; the match keys do nothing on it.
+  QTest::keyClick(helper.window->CurrentPage(), Qt::Key_Return);
+  ASSERT_EQ(helper.PageShown(), Page::Scoreboard);
   helper.Key(Qt::Key_W, Qt::ControlModifier);
+  helper.Key(Qt::Key_F5);
+  helper.Key(Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(helper.Caption("Label12"), "0");
-  // The public window never opens for the helper.
+  EXPECT_FALSE(helper.program().GetMatch().State().clockRunning);
+  EXPECT_TRUE(helper.dialogs.confirmations.empty());
+  // The public window never opens for the helper; Help still works.
+  helper.Key(Qt::Key_S, Qt::ControlModifier);
   QTest::qWait(1200);
   EXPECT_FALSE(helper.window->Slave().isVisible());
-  QCoreApplication::setApplicationName("Tavelkorn");
+  helper.Key(Qt::Key_F1);
+  EXPECT_EQ(helper.PageShown(), Page::Help);
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "support/window_under_test.h"
 #include "ui/boardWidget.h"
 #include "ui/slaveU2.h"
-#include "ui_support.h"
 
 // Names the screen size in test listings.
 void PrintTo(const QSize& size, std::ostream* out) {
@@ -48,7 +48,7 @@ class Screenshots : public testing::TestWithParam<QSize> {};
 TEST_P(Screenshots, BothBoardsReadAsAScoreboard) {
   const QSize size = GetParam();
   WindowUnderTest ui;
-  ui.ShowAndActivate();
+  ASSERT_TRUE(ui.ShowAndActivate());
   // A match under way: scores, a penalty, a hold-down, the clock running.
   ui.Key(Qt::Key_Z, Qt::ControlModifier);
   ui.Key(Qt::Key_W, Qt::ControlModifier);
@@ -73,7 +73,8 @@ TEST_P(Screenshots, BothBoardsReadAsAScoreboard) {
   slave.resize(size);
   ASSERT_TRUE(WaitUntil([&] { return slave.Board().size() == size; }, 2000));
   // Eleven copy ticks bring a realignment of the public board.
-  for (int i = 0; i < 11; ++i) ui.window->RunEvent([&] { ui.program().PublicCopyTick(); });
+  for (int i = 0; i < 11; ++i)
+    ui.window->RunEvent([&] { ui.program().GetPublicScreen().CopyTick(); });
   CheckAndSave(slave.Board().grab().toImage(), ui.program().PublicBoard(),
                "public_board_" + suffix);
 }

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "forms_harness.h"
+#include "support/window_under_test.h"
 #include "ui/forms/numberField.h"
 
 namespace tk::test {

@@ -1,13 +1,16 @@
 // Pictures of every settings page, the Help and log pages and the rewrite
-// dialog, saved under the build folder's artifacts/ for a look by eye.
+// dialog of the real main window, saved under the build folder's artifacts/
+// for a look by eye.
 #include <gtest/gtest.h>
+
 #include <QDir>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
-#include "forms_harness.h"
+#include "support/fake_views.h"
+#include "support/window_under_test.h"
 #include "ui/forms/rewriteU1.h"
 
 namespace tk::test {
@@ -24,47 +27,59 @@ void Save(QWidget& widget, const char* name) {
   EXPECT_TRUE(picture.save(Artifact(name))) << name;
 }
 
+// The page shown at the size given, under the menu bar and the blank strip.
+void ShowPageAt(WindowUnderTest& ui, int width, int height) {
+  QWidget* page = ui.window->CurrentPage();
+  ui.window->resize(width, height + ui.window->height() - page->height());
+  EXPECT_TRUE(WaitUntil([&] { return page->size() == QSize(width, height); }, 2000))
+      << page->width() << "x" << page->height();
+}
+
 TEST(ScreenshotTest, SettingsPages) {
-  FormsHarness h;
-  h.settingsPage->resize(1024, 640);
-  h.settingsPage->show();
-  auto* tabs = h.settingsPage->findChild<QTabWidget*>();
+  WindowUnderTest ui;
+  ASSERT_TRUE(ui.ShowAndActivate());
+  ui.window->RunCommand(Command::OpenSettings);
+  ShowPageAt(ui, 1024, 640);
+  QWidget& page = *ui.window->CurrentPage();
+  auto* tabs = ui.Find<QTabWidget>("SettingsTabs");
   const char* names[] = {"settings_time.png", "settings_appearance.png", "settings_rules.png",
                          "settings_useability.png"};
   ASSERT_EQ(tabs->count(), 4);
   for (int i = 0; i < 4; ++i) {
     tabs->setCurrentIndex(i);
     QTest::qWait(20);
-    Save(*h.settingsPage, names[i]);
+    Save(page, names[i]);
   }
   // The smallest window the helper opens in.
-  h.settingsPage->resize(800, 560);
+  ShowPageAt(ui, 800, 560);
   tabs->setCurrentIndex(1);
   QTest::qWait(20);
-  Save(*h.settingsPage, "settings_appearance_small.png");
+  Save(page, "settings_appearance_small.png");
 }
 
 TEST(ScreenshotTest, HelpAndLogPages) {
-  FormsHarness h;
-  h.helpPage->SetText("Scoreboard help\nF5 Hajime / Matte\nF6 Osae-komi / Toketa");
-  h.helpPage->resize(800, 500);
-  h.helpPage->show();
-  Save(*h.helpPage, "help_page.png");
-  h.program->ViewTodaysLog();
-  h.logPage->resize(800, 500);
-  h.logPage->show();
-  Save(*h.logPage, "log_page.png");
+  WindowUnderTest ui;
+  ui.WriteFile("readme.txt", "Scoreboard help\nF5 Hajime / Matte\nF6 Osae-komi / Toketa\n");
+  ASSERT_TRUE(ui.ShowAndActivate());
+  ui.window->RunCommand(Command::ShowHelp);
+  ShowPageAt(ui, 800, 500);
+  Save(*ui.window->CurrentPage(), "help_page.png");
+  ui.window->RunCommand(Command::ViewTournamentLog);
+  ASSERT_EQ(ui.PageShown(), Page::Log);
+  Save(*ui.window->CurrentPage(), "log_page.png");
 }
 
 TEST(ScreenshotTest, RewriteDialog) {
-  ui::TFormrewrite dialog;
-  std::array<int, 12> counts{0, 1, 2, 1, 0, 0, 1, 0, 3, 2, 1, 0};
+  WindowUnderTest ui;
+  ASSERT_TRUE(ui.ShowAndActivate());
+  ui.program().GetMatch().ApplyRewrite(EveryField({0, 1, 2, 1, 0, 0, 1, 0, 3, 2, 1, 0}));
+  ui::TFormrewrite& dialog = ui.window->Rewrite();
   QTimer::singleShot(0, &dialog, [&] {
     QTest::qWait(20);
     Save(dialog, "rewrite_dialog.png");
     dialog.reject();
   });
-  dialog.Edit(counts, 0x0000FF);
+  ui.window->RunCommand(Command::RewriteScores);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The settings page against a real Program: the fields show and edit the
+// The settings page of the real main window: the fields show and edit the
 // Settings, the duration rule acts before "Ok", previews change at once and
 // the board only at the next apply.
 #include <gtest/gtest.h>
@@ -6,11 +6,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 
 #include "board/palette.h"
-#include "forms_harness.h"
+#include "support/window_under_test.h"
+#include "ui/forms/settingsPage.h"
 
 namespace tk::test {
 namespace {
@@ -21,12 +23,32 @@ QRgb Background(const QWidget* widget) {
   return widget->palette().color(QPalette::Window).rgb() & 0xFFFFFF;
 }
 
+// The main window started with the settings file given, if any, and its
+// settings page opened as the operator opens it.
+class SettingsWindow : public WindowUnderTest {
+ public:
+  explicit SettingsWindow(const std::string& settingsFile = {},
+                          std::vector<std::string> arguments = {})
+      : WindowUnderTest(std::move(arguments)) {
+    if (!settingsFile.empty()) WriteFile("tavelkorn.ini", settingsFile);
+    EXPECT_TRUE(ShowAndActivate());
+    Open();
+  }
+  void Open() {
+    window->RunCommand(Command::OpenSettings);
+    EXPECT_EQ(PageShown(), Page::Settings);
+  }
+  QSpinBox* Field(const char* name) const { return Find<QSpinBox>(name); }
+  const Element& Board(const char* name) { return program().MainBoard().at(name); }
+  ui::SettingsPage& Form() { return window->GetSettingsPage(); }
+};
+
 TEST(SettingsPageTest, FieldsShowTheSettingsReadAtStart) {
-  FormsHarness h(Mode::Scoreboard,
-                 "MatchMins = 4\r\nMatchSecs = 0\r\nYuko = 12\r\nWazari = 17\r\nIppon = 22\r\n"
-                 "MajorSound = gong.wav\r\nResetWarning = 1\r\nMONsterKosenRules = 1\r\n"
-                 "SecsToLeaveNewazaScore = 9\r\nSecsToLeaveLastMatch = 33\r\n");
-  ASSERT_TRUE(h.errors.empty());
+  SettingsWindow h(
+      "MatchMins = 4\r\nMatchSecs = 0\r\nYuko = 12\r\nWazari = 17\r\nIppon = 22\r\n"
+      "MajorSound = gong.wav\r\nResetWarning = 1\r\nMONsterKosenRules = 1\r\n"
+      "SecsToLeaveNewazaScore = 9\r\nSecsToLeaveLastMatch = 33\r\n");
+  ASSERT_TRUE(h.Errors().empty());
   struct Row {
     const char* field;
     int shown;
@@ -64,34 +86,34 @@ TEST(SettingsPageTest, FieldsShowTheSettingsReadAtStart) {
 }
 
 TEST(SettingsPageTest, TabsInOrderAndUnbuiltTabsCannotBeSelected) {
-  FormsHarness h;
-  auto* tabs = h.settingsPage->findChild<QTabWidget*>();
+  SettingsWindow h;
+  auto* tabs = h.Find<QTabWidget>("SettingsTabs");
   ASSERT_NE(tabs, nullptr);
   const QStringList expected = {"  Time Settings  ", "  Appearance and Sounds  ",
                                 "  Rules and Refereeing  ", "  Useability  "};
   ASSERT_EQ(tabs->count(), expected.size());
   for (int i = 0; i < tabs->count(); ++i) EXPECT_EQ(tabs->tabText(i), expected[i]);
 
-  h.settingsPage->SelectTab(SettingsTab::Rules);
+  h.Form().SelectTab(SettingsTab::Rules);
   EXPECT_EQ(tabs->currentIndex(), 2);
-  h.settingsPage->SelectTab(SettingsTab::Players);
+  h.Form().SelectTab(SettingsTab::Players);
   EXPECT_EQ(tabs->currentIndex(), 2);
 }
 
 TEST(SettingsPageTest, MatchMinutesBeforeFirstHajimeResetClockAndGoldenScoreAtOnce) {
-  FormsHarness h;
+  SettingsWindow h;
   TypeInto(h.Field("SpinEdit1"), "3");
-  EXPECT_EQ(h.program->GetSettings().MatchMins, 3);
+  EXPECT_EQ(h.program().GetSettings().MatchMins, 3);
   EXPECT_EQ(h.Board("Label15").caption, "3:00");
   EXPECT_EQ(h.Field("SpinEdit10")->text(), "1");
   EXPECT_EQ(h.Field("SpinEdit11")->text(), "30");
-  EXPECT_TRUE(h.view.shown.empty()) << "nothing is applied before Ok";
+  EXPECT_EQ(h.PageShown(), Page::Settings) << "nothing is applied before Ok";
 }
 
 TEST(SettingsPageTest, MatchMinutesAfterHajimeLeaveTheClock) {
-  FormsHarness h;
-  h.program->Run(Command::HajimeMatte);
-  h.program->Run(Command::HajimeMatte);
+  SettingsWindow h;
+  h.window->RunCommand(Command::HajimeMatte);
+  h.window->RunCommand(Command::HajimeMatte);
   TypeInto(h.Field("SpinEdit1"), "3");
   EXPECT_EQ(h.Board("Label15").caption, "5:00");
   EXPECT_EQ(h.Field("SpinEdit10")->text(), "1");
@@ -99,15 +121,15 @@ TEST(SettingsPageTest, MatchMinutesAfterHajimeLeaveTheClock) {
 }
 
 TEST(SettingsPageTest, GoldenScoreFieldsReturnAtOnceToHalfTheMatch) {
-  FormsHarness h;
+  SettingsWindow h;
   QSpinBox* minutes = h.Field("SpinEdit10");
   TypeInto(minutes, "7");
   EXPECT_EQ(minutes->text(), "2");
   EXPECT_EQ(h.Field("SpinEdit11")->text(), "30");
   TypeInto(h.Field("SpinEdit11"), "5");
   EXPECT_EQ(h.Field("SpinEdit11")->text(), "30");
-  EXPECT_EQ(h.program->GetSettings().goldenMins, 2);
-  EXPECT_EQ(h.program->GetSettings().goldenSecs, 30);
+  EXPECT_EQ(h.program().GetSettings().goldenMins, 2);
+  EXPECT_EQ(h.program().GetSettings().goldenSecs, 30);
 }
 
 // What a typed text reads as at once, and what the field shows when the
@@ -123,15 +145,15 @@ class TypedTextTest : public ::testing::TestWithParam<TypedCase> {};
 
 TEST_P(TypedTextTest, ReadsAsANumberInRangeAndShowsItOnFocusLoss) {
   const TypedCase& c = GetParam();
-  FormsHarness h;
+  SettingsWindow h;
   QSpinBox* field = h.Field(c.field);
   ASSERT_NE(field, nullptr);
   TypeInto(field, QString::fromLatin1(c.typed));
   EXPECT_EQ(field->value(), c.value);
-  EXPECT_EQ(h.program->GetSettings().*c.member, c.value);
+  EXPECT_EQ(h.program().GetSettings().*c.member, c.value);
   LeaveField(field);
   EXPECT_EQ(field->text(), QString::number(c.value));
-  EXPECT_EQ(h.program->GetSettings().*c.member, c.value);
+  EXPECT_EQ(h.program().GetSettings().*c.member, c.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{"SpinEdit1", "31", &Settings::MatchMins, 30}));
 
 TEST(SettingsPageTest, ChecksAndBuzzerFileWriteTheirSettingsAtOnce) {
-  FormsHarness h;
+  SettingsWindow h;
   QTest::mouseClick(h.Find<QCheckBox>("CheckBox7"), Qt::LeftButton);
   QTest::mouseClick(h.Find<QCheckBox>("CheckBox5"), Qt::LeftButton);
   QTest::mouseClick(h.Find<QCheckBox>("CheckBox6"), Qt::LeftButton);
@@ -157,7 +179,7 @@ TEST(SettingsPageTest, ChecksAndBuzzerFileWriteTheirSettingsAtOnce) {
   auto* file = h.Find<QLineEdit>("Edit7");
   file->selectAll();
   QTest::keyClicks(file, "/sounds/horn.wav");
-  const Settings& s = h.program->GetSettings();
+  const Settings& s = h.program().GetSettings();
   EXPECT_TRUE(s.NeWazaWaitForRef);
   EXPECT_TRUE(s.toolTips);
   EXPECT_FALSE(s.scoreLabelsVisible);
@@ -166,7 +188,7 @@ TEST(SettingsPageTest, ChecksAndBuzzerFileWriteTheirSettingsAtOnce) {
 }
 
 TEST(SettingsPageTest, BrowseShowsTheChosenFileAndCancelKeepsIt) {
-  FormsHarness h;
+  SettingsWindow h;
   auto* browse = h.Find<QPushButton>("SpeedButton20");
   h.dialogs.fileToChoose = "/sounds/bell.wav";
   QTest::mouseClick(browse, Qt::LeftButton);
@@ -177,63 +199,63 @@ TEST(SettingsPageTest, BrowseShowsTheChosenFileAndCancelKeepsIt) {
 }
 
 TEST(SettingsPageTest, TestTheBuzzerShowsTheFallBackFileAndReportsAFailure) {
-  FormsHarness h;
+  SettingsWindow h;
   h.sound.fail = true;
   QTest::mouseClick(h.Find<QPushButton>("SpeedButton26"), Qt::LeftButton);
-  ASSERT_EQ(h.errors.size(), 1u);
+  ASSERT_EQ(h.Errors().size(), 1u);
   // The chosen file was missing: the field shows the program folder's default.
-  const QString fallBack = h.folder.filePath("TADA.WAV");
-  EXPECT_EQ(h.Find<QLineEdit>("Edit7")->text(), fallBack);
+  EXPECT_EQ(h.Find<QLineEdit>("Edit7")->text(), QString::fromStdString(h.Folder() + "TADA.WAV"));
 }
 
 // "Cancel" leaves a chosen scheme pending in the preview; the next "Ok" puts
 // it on the board. Both by the buttons and by the keys of the page.
 struct CloseCase {
   const char* name;
-  void (*cancel)(FormsHarness&);
-  void (*ok)(FormsHarness&);
+  void (*cancel)(SettingsWindow&);
+  void (*ok)(SettingsWindow&);
 };
 
 class SchemeTest : public ::testing::TestWithParam<CloseCase> {};
 
 TEST_P(SchemeTest, RedSchemeReachesTheBoardOnlyAtTheNextOk) {
-  FormsHarness h;
-  h.settingsPage->show();
+  SettingsWindow h;
   QTest::mouseClick(h.Find<QPushButton>("SpeedButton8"), Qt::LeftButton);
   EXPECT_EQ(Background(h.Find<QLabel>("Panel21")), kRed);
   EXPECT_EQ(h.Board("Panel6").background, kBlue);
 
   GetParam().cancel(h);
-  EXPECT_EQ(h.LastPage(), Page::Scoreboard);
+  EXPECT_EQ(h.PageShown(), Page::Scoreboard);
   EXPECT_EQ(h.Board("Panel6").background, kBlue);
-  EXPECT_EQ(h.program->GetSettings().ColourScheme, kSchemeRed);
+  EXPECT_EQ(h.program().GetSettings().ColourScheme, kSchemeRed);
 
+  h.Open();
+  EXPECT_EQ(Background(h.Find<QLabel>("Panel21")), kRed) << "the preview keeps the choice";
   GetParam().ok(h);
   EXPECT_EQ(h.Board("Panel6").background, kRed);
-  EXPECT_EQ(h.LastPage(), Page::Scoreboard);
+  EXPECT_EQ(h.PageShown(), Page::Scoreboard);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Closing, SchemeTest,
     ::testing::Values(
         CloseCase{"Buttons",
-                  [](FormsHarness& h) {
+                  [](SettingsWindow& h) {
                     QTest::mouseClick(h.Find<QPushButton>("BitBtn5"), Qt::LeftButton);
                   },
-                  [](FormsHarness& h) {
+                  [](SettingsWindow& h) {
                     QTest::mouseClick(h.Find<QPushButton>("BitBtn2"), Qt::LeftButton);
                   }},
         CloseCase{"KeysInAField",
-                  [](FormsHarness& h) { QTest::keyClick(h.Field("SpinEdit4"), Qt::Key_Escape); },
-                  [](FormsHarness& h) { QTest::keyClick(h.Field("SpinEdit4"), Qt::Key_Return); }},
+                  [](SettingsWindow& h) { QTest::keyClick(h.Field("SpinEdit4"), Qt::Key_Escape); },
+                  [](SettingsWindow& h) { QTest::keyClick(h.Field("SpinEdit4"), Qt::Key_Return); }},
         CloseCase{
             "KeysInTheFileName",
-            [](FormsHarness& h) { QTest::keyClick(h.Find<QLineEdit>("Edit7"), Qt::Key_Escape); },
-            [](FormsHarness& h) { QTest::keyClick(h.Find<QLineEdit>("Edit7"), Qt::Key_Enter); }}),
+            [](SettingsWindow& h) { QTest::keyClick(h.Find<QLineEdit>("Edit7"), Qt::Key_Escape); },
+            [](SettingsWindow& h) { QTest::keyClick(h.Find<QLineEdit>("Edit7"), Qt::Key_Enter); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsPageTest, PreviewClickTogglesTheScheme) {
-  FormsHarness h(Mode::Scoreboard, "ColourScheme = 12345\r\n");
+  SettingsWindow h("ColourScheme = 12345\r\n");
   EXPECT_EQ(Background(h.Find<QLabel>("Panel21")), RgbFromColourValue(12345));
   const char* parts[] = {"Panel20", "Panel40", "Panel21"};
   const Rgb after[] = {kRed, kBlue, kRed};
@@ -241,11 +263,13 @@ TEST(SettingsPageTest, PreviewClickTogglesTheScheme) {
     QTest::mouseClick(h.Find<QLabel>(parts[i]), Qt::LeftButton);
     EXPECT_EQ(Background(h.Find<QLabel>("Panel21")), after[i]) << parts[i];
   }
-  EXPECT_EQ(h.program->GetSettings().ColourScheme, kSchemeRed);
+  EXPECT_EQ(h.program().GetSettings().ColourScheme, kSchemeRed);
 }
 
 TEST(SettingsPageTest, BackgroundBarChangesThePreviewAtOnceAndTheBoardAtOk) {
-  FormsHarness h;
+  SettingsWindow h;
+  // The layout after start-up paints the clock panel; the test starts after it.
+  ASSERT_TRUE(WaitUntil([&] { return !h.window->LayoutTimerRunning(); }, 3000));
   const Rgb startColour = h.Board("Panel3").background;
   auto* bar = h.Find<QScrollBar>("ScrollBar3");
   auto* preview = h.Find<QLabel>("Panel36");
@@ -254,16 +278,16 @@ TEST(SettingsPageTest, BackgroundBarChangesThePreviewAtOnceAndTheBoardAtOk) {
   EXPECT_EQ(Background(preview), 0x004B00u);
   EXPECT_EQ(h.Board("Panel3").background, startColour);
   bar->triggerAction(QAbstractSlider::SliderToMinimum);
-  EXPECT_EQ(h.program->ClockBackgroundLevel(), 1);
+  EXPECT_EQ(h.program().Look().ClockBackgroundLevel(), 1);
   EXPECT_EQ(Background(preview), 0x000100u);
   QTest::mouseClick(h.Find<QPushButton>("BitBtn2"), Qt::LeftButton);
   EXPECT_EQ(h.Board("Panel3").background, 0x000100u);
 }
 
 TEST(SettingsPageTest, RevertAnsweredYesShowsTheDefaults) {
-  FormsHarness h(Mode::Scoreboard,
-                 "MatchMins = 4\r\nYuko = 12\r\nResetWarning = 1\r\nColourScheme = 255\r\n"
-                 "MajorSound = gong.wav\r\nSecsToLeaveLastMatch = 40\r\n");
+  SettingsWindow h(
+      "MatchMins = 4\r\nYuko = 12\r\nResetWarning = 1\r\nColourScheme = 255\r\n"
+      "MajorSound = gong.wav\r\nSecsToLeaveLastMatch = 40\r\n");
   TypeInto(h.Field("SpinEdit3"), "25");
   h.dialogs.answers.push_back(Answer::Yes);
   QTest::mouseClick(h.Find<QPushButton>("SpeedButton19"), Qt::LeftButton);
@@ -281,48 +305,49 @@ TEST(SettingsPageTest, RevertAnsweredYesShowsTheDefaults) {
   EXPECT_EQ(h.Find<QLineEdit>("Edit7")->text(), "TADA.WAV");
   EXPECT_EQ(Background(h.Find<QLabel>("Panel21")), kBlue);
   EXPECT_EQ(h.Board("Panel6").background, kRed) << "nothing is applied before Ok";
-  EXPECT_TRUE(h.view.shown.empty());
+  EXPECT_EQ(h.PageShown(), Page::Settings);
 }
 
 TEST(SettingsPageTest, RevertAnsweredCancelChangesNothing) {
-  FormsHarness h(Mode::Scoreboard, "Yuko = 12\r\n");
+  SettingsWindow h("Yuko = 12\r\n");
   h.dialogs.answers.push_back(Answer::Cancel);
   QTest::mouseClick(h.Find<QPushButton>("SpeedButton19"), Qt::LeftButton);
   EXPECT_EQ(h.Field("SpinEdit4")->text(), "12");
-  EXPECT_EQ(h.program->GetSettings().Yuko, 12);
+  EXPECT_EQ(h.program().GetSettings().Yuko, 12);
 }
 
 TEST(SettingsPageTest, EmergencyGoSetsTheClockAndReturnsToTheBoard) {
-  FormsHarness h;
+  SettingsWindow h;
   TypeInto(h.Field("SpinEdit7"), "0");
   TypeInto(h.Field("SpinEdit8"), "42");
   QTest::mouseClick(h.Find<QPushButton>("SpeedButton13"), Qt::LeftButton);
   EXPECT_EQ(h.Board("Label15").caption, "0:42");
-  EXPECT_EQ(h.LastPage(), Page::Scoreboard);
+  EXPECT_EQ(h.PageShown(), Page::Scoreboard);
 }
 
 TEST(SettingsPageTest, HelperModeHasNoScoreboardTabsAndNoRevert) {
-  FormsHarness h(Mode::Helper);
-  auto* tabs = h.settingsPage->findChild<QTabWidget*>();
+  SettingsWindow h({}, {"h"});
+  auto* tabs = h.Find<QTabWidget>("SettingsTabs");
   EXPECT_EQ(tabs->count(), 0);
   EXPECT_TRUE(h.Find<QPushButton>("SpeedButton19")->isHidden());
   EXPECT_FALSE(h.Find<QPushButton>("BitBtn2")->isHidden());
-  h.settingsPage->SelectTab(SettingsTab::Time);
+  h.Form().SelectTab(SettingsTab::Time);
   EXPECT_EQ(tabs->count(), 0);
 }
 
 TEST(SettingsPageTest, ProgramChangesShowWithoutFeedingBack) {
-  FormsHarness h;
-  h.program->Run(Command::QuickJump3);
-  h.settingsPage->show();
+  SettingsWindow h;
+  QTest::mouseClick(h.Find<QPushButton>("BitBtn5"), Qt::LeftButton);
+  h.window->RunCommand(Command::QuickJump3);
+  h.Open();
   EXPECT_EQ(h.Field("SpinEdit1")->text(), "3");
   EXPECT_EQ(h.Field("SpinEdit10")->text(), "1");
   EXPECT_EQ(h.Field("SpinEdit11")->text(), "30");
   // A value out of the field's range set by the program is shown in range.
-  h.program->GetSettings().SecsToLeaveLastMatch = 99;
-  h.settingsPage->RefreshFromSettings();
+  h.program().GetSettings().SecsToLeaveLastMatch = 99;
+  h.Form().RefreshFromSettings();
   EXPECT_EQ(h.Field("SpinEdit9")->text(), "60");
-  EXPECT_EQ(h.program->GetSettings().SecsToLeaveLastMatch, 99) << "refreshing writes nothing";
+  EXPECT_EQ(h.program().GetSettings().SecsToLeaveLastMatch, 99) << "refreshing writes nothing";
 }
 
 }  // namespace

@@ -1,0 +1,140 @@
+// The windows of the program as fakes for the core's tests: one FakeView that
+// stands in for every view an owner talks to and records what it was asked,
+// and a rewrite dialog whose operator the test scripts.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/match.h"
+#include "program/program.h"
+
+namespace tk::test {
+
+struct SlavePlacement {
+  int left = 0, top = 0, width = 0, height = 0;
+  bool operator==(const SlavePlacement&) const = default;
+};
+
+class FakeView : public MainWindowView,
+                 public PagesView,
+                 public SettingsView,
+                 public HelpView,
+                 public LogView,
+                 public PublicWindowView {
+ public:
+  // The main window.
+  std::string applicationTitle, mainCaption;
+  bool layoutTimerRunning = false;
+  int layoutTimerStarts = 0;
+  bool closeRequested = false;
+  // The pages.
+  std::optional<Page> page;
+  // The settings page.
+  std::optional<SettingsTab> tab;
+  bool scoreboardTabsHidden = false;
+  int settingsShown = 0;
+  // The Help and log pages.
+  std::string helpText;
+  std::string logLabel = "logfile.txt";
+  std::string logText;
+  // The public window.
+  std::optional<SlavePlacement> slaveShownAt;
+  int slaveShows = 0;
+  bool slaveShown = false;
+  SlaveWindowState slaveState = SlaveWindowState::Normal;
+  bool slaveFrameless = false;
+
+  void SetWindowTitles(const std::string& title, const std::string& caption) override {
+    applicationTitle = title;
+    mainCaption = caption;
+  }
+  void StartLayoutTimer() override {
+    layoutTimerRunning = true;
+    ++layoutTimerStarts;
+  }
+  bool LayoutTimerRunning() const override { return layoutTimerRunning; }
+  void CloseMainWindow() override { closeRequested = true; }
+
+  void ShowPage(Page p) override { page = p; }
+
+  void SelectTab(SettingsTab t) override { tab = t; }
+  void HideScoreboardTabs() override { scoreboardTabsHidden = true; }
+  void ShowSettings() override { ++settingsShown; }
+
+  void SetText(const std::string& text) override { helpText = text; }
+  void SetLog(const std::string& label, const std::string& text) override {
+    logLabel = label;
+    logText = text;
+  }
+
+  // As the window's contract says: shown in the normal state.
+  void ShowAt(int left, int top, int width, int height) override {
+    slaveShownAt = SlavePlacement{left, top, width, height};
+    slaveState = SlaveWindowState::Normal;
+    slaveShown = true;
+    ++slaveShows;
+  }
+  void Close() override { slaveShown = false; }
+  void SetState(SlaveWindowState state) override { slaveState = state; }
+  void SetFrameless(bool frameless) override { slaveFrameless = frameless; }
+
+  // The 900 ms one-shot fires.
+  void FireLayoutTimer(Program& program) {
+    layoutTimerRunning = false;
+    program.Timer2Tick();
+  }
+};
+
+// Every field of the rewrite dialog changed to the given counts.
+inline RewriteEdits EveryField(const std::array<int, 12>& counts) {
+  RewriteEdits edits;
+  for (std::size_t i = 0; i < counts.size(); ++i) edits[i] = counts[i];
+  return edits;
+}
+
+// The fields the operator changed, as {index, value} pairs.
+inline RewriteEdits Changed(std::initializer_list<std::pair<std::size_t, int>> fields) {
+  RewriteEdits edits;
+  for (const auto& [index, value] : fields) edits.at(index) = value;
+  return edits;
+}
+
+class FakeRewriteDialog : public ScoreRewriteView {
+ public:
+  // The operator's part while the dialog is open (time may pass meanwhile):
+  // the fields changed at "Ok", or nothing for "Cancel". Empty: "Cancel".
+  std::function<std::optional<RewriteEdits>()> operate;
+  int opened = 0;
+  std::array<int, 12> shownAtOpen{};
+  // What the untouched fields show when the operator leaves the dialog.
+  std::array<int, 12> shownAtClose{};
+  Rgb bluePanel = 0;
+
+  std::optional<RewriteEdits> Edit(const std::function<std::array<int, 12>()>& liveCounts,
+                                   Rgb blue) override {
+    ++opened;
+    bluePanel = blue;
+    shownAtOpen = liveCounts();
+    std::optional<RewriteEdits> edits = operate ? operate() : std::nullopt;
+    shownAtClose = liveCounts();
+    return edits;
+  }
+};
+
+// The fakes attached to every owner of a program.
+inline void AttachViews(Program& program, FakeView& view, FakeRewriteDialog& rewrite) {
+  program.Attach(static_cast<MainWindowView&>(view));
+  program.GetPages().Attach(static_cast<PagesView&>(view));
+  program.Prefs().Attach(static_cast<SettingsView&>(view));
+  program.Info().Attach(static_cast<HelpView&>(view));
+  program.Info().Attach(static_cast<LogView&>(view));
+  program.GetPublicScreen().Attach(static_cast<PublicWindowView&>(view));
+  program.GetMatch().Attach(rewrite);
+}
+
+}  // namespace tk::test
