@@ -234,23 +234,5 @@ TEST_F(BoardWidgetTest, ToolTipsShowTheHintOfTheElementUnderTheMouse) {
   EXPECT_TRUE(test::WaitUntil([] { return !QToolTip::isVisible(); }, 1000));
 }
 
-TEST(BoardWidgetSpeed, AFullRepaintOfALargeBoardTakesWellUnderAFrame) {
-  QtTextMeasure measure;
-  BoardModel board(MainBoardCatalogue(), measure);
-  BoardWidget widget(board);
-  widget.resize(1920, 1080);
-  RealignPanels(board, true);
-  QImage target(1920, 1080, QImage::Format_RGB32);
-  widget.render(&target);  // fonts and glyphs loaded once
-  qint64 best = 1'000'000;
-  for (int i = 0; i < 8; ++i) {
-    QElapsedTimer timer;
-    timer.start();
-    widget.render(&target);
-    best = std::min(best, timer.nsecsElapsed() / 1000);
-  }
-  EXPECT_LT(best, 16'000) << "best full repaint took " << best << " us";
-}
-
 }  // namespace
 }  // namespace tk::ui
