@@ -54,6 +54,7 @@ TEST_F(SlidesTest, AFirstStoreWritesTheWholeInitialListWithTheEditedSlot) {
   slides_.PickTab(1);
   slides_.SetText("Welcome\nto the tournament");
   slides_.SetFontSize(48);
+  slides_.SetPictureFile("");  // an initial record reads its path as "0"
   slides_.PickBackColour(4);
   slides_.PickTextColour(15);
   slides_.SetInclude(true);
