@@ -30,8 +30,8 @@ void InjuryTimer::ShowInjuryTimer() {
   if (stopMatchClock_) stopMatchClock_();
   view_->ShowDisplay(display_);
   view_->ShowModeLink(mode_ == InjuryMode::Stopwatch ? kToClockLink : kToStopwatchLink);
-  view_->ShowMessage(message_);
-  view_->ShowModal();
+  view_->ShowInjuryMessage(message_);
+  view_->ShowInjuryWindow();
 }
 
 void InjuryTimer::SetDisplay(std::string text) {
@@ -46,7 +46,7 @@ void InjuryTimer::ShowStopwatch(std::int64_t nowMs) {
 
 void InjuryTimer::Play() {
   message_ = TrimBlanks(message_);
-  view_->ShowMessage(message_);
+  view_->ShowInjuryMessage(message_);
   if (mode_ == InjuryMode::Clock) {
     clockTimer_.Start(clock_.MonotonicMs());
     return;
@@ -99,7 +99,7 @@ void InjuryTimer::SwitchMode() {
 }
 
 void InjuryTimer::Close() {
-  view_->CloseWindow();
+  view_->CloseInjuryWindow();
   WindowClosed();
 }
 

@@ -23,14 +23,14 @@ class InjuryView {
  public:
   virtual ~InjuryView() = default;
   // Shown modally; returns when the window has closed.
-  virtual void ShowModal() {}
-  virtual void CloseWindow() {}
+  virtual void ShowInjuryWindow() {}
+  virtual void CloseInjuryWindow() {}
   // Panel1, the big display.
   virtual void ShowDisplay(const std::string&) {}
   // Label5, naming the mode a click switches to.
   virtual void ShowModeLink(const std::string&) {}
   // Memo1, the message.
-  virtual void ShowMessage(const std::string&) {}
+  virtual void ShowInjuryMessage(const std::string&) {}
 };
 
 class InjuryTimer {

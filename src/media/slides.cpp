@@ -159,7 +159,7 @@ void Slides::LoadSlideIntoEditor(int index) {
   // Every field converts before a control changes.
   const EditorSlide loaded = ToEditor(ParseSlideRecord(Record(index) + std::string(kMissingFields)));
   editor_ = loaded;
-  view_->ShowSlide(editor_);
+  view_->ShowEditorSlide(editor_);
   view_->ShowPreview(files_.Exists(editor_.pictureFile) ? editor_.pictureFile : std::string());
 }
 
@@ -217,7 +217,7 @@ void Slides::Browse() {
   options.filter = kPictureFilter;
   if (const std::optional<std::string> chosen = dialogs_.OpenFile(options)) {
     editor_.pictureFile = *chosen;
-    view_->ShowSlide(editor_);
+    view_->ShowEditorSlide(editor_);
   }
   StoreSlide();
 }
@@ -227,7 +227,7 @@ std::optional<int> Slides::StepFontSize(int index, int step) {
   const int size = editor_.fontSize + step;
   if (size != kSlideFontSizes.Clamp(size)) return std::nullopt;
   editor_.fontSize = size;
-  view_->ShowSlide(editor_);
+  view_->ShowEditorSlide(editor_);
   StoreSlide();
   return size;
 }

@@ -83,7 +83,7 @@ class SlideEditorView {
   // The tab "Slide <index + 1>" is selected.
   virtual void SelectSlideTab(int /*index*/) {}
   // The controls show the slide; nothing they do meanwhile reaches the owner.
-  virtual void ShowSlide(const EditorSlide&) {}
+  virtual void ShowEditorSlide(const EditorSlide&) {}
   // The preview shows the picture file, or the program's "picture not found"
   // picture when `picture` is empty. A file that cannot be decoded throws the
   // picture loader's error.

@@ -177,7 +177,7 @@ void Slideshow::StepTextSize(int step) {
 
 void Slideshow::Close() {
   SetRunning(false);
-  view_->CloseWindow();
+  view_->CloseSlideshow();
 }
 
 void Slideshow::SetRunning(bool running) {

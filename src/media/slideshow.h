@@ -50,7 +50,7 @@ class SlideshowView {
   virtual void ShowState(const std::string&) {}
   // Panel4, the date-and-time strip.
   virtual void ShowDateTime(const std::string&) {}
-  virtual void CloseWindow() {}
+  virtual void CloseSlideshow() {}
   // A sizeable border, then maximised or back to the normal size.
   virtual void SetMaximised(bool) {}
 };

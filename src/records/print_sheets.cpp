@@ -19,7 +19,7 @@ PrintSheets::PrintSheets(const Files& files, Shell& shell, Dialogs& dialogs, con
 void PrintSheets::PrintSheet(Sheet sheet) {
   document_ = programFolder_ + SheetFileName(sheet);
   DialogShownOrClosed();
-  view_->ShowModal();
+  view_->ShowPrintDialog();
 }
 
 void PrintSheets::Ok() {
@@ -37,7 +37,7 @@ void PrintSheets::Cancel() {
 
 void PrintSheets::CloseNow() {
   closeTimer_.Stop();
-  view_->CloseDialog();
+  view_->ClosePrintDialog();
 }
 
 void PrintSheets::RunDueTicks() {

@@ -26,8 +26,8 @@ class PrintView {
  public:
   virtual ~PrintView() = default;
   // Shown modally; returns when the dialog has closed.
-  virtual void ShowModal() {}
-  virtual void CloseDialog() {}
+  virtual void ShowPrintDialog() {}
+  virtual void ClosePrintDialog() {}
 };
 
 class PrintSheets {

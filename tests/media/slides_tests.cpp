@@ -26,7 +26,7 @@ class RecordingEditor : public SlideEditorView {
   std::optional<std::string> preview;
   int slidesShown = 0;
   void SelectSlideTab(int index) override { tab = index; }
-  void ShowSlide(const EditorSlide& slide) override {
+  void ShowEditorSlide(const EditorSlide& slide) override {
     shown = slide;
     ++slidesShown;
   }

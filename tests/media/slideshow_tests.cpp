@@ -36,7 +36,7 @@ class RecordingWindow : public SlideshowView {
   void SetTextSize(int points) override { textSize = points; }
   void ShowState(const std::string& text) override { state = text; }
   void ShowDateTime(const std::string& text) override { dateTime = text; }
-  void CloseWindow() override { closed = true; }
+  void CloseSlideshow() override { closed = true; }
 };
 
 // A text slide whose text names it, for `seconds`, included or not.

@@ -17,8 +17,8 @@ class RecordingDialog : public PrintView {
  public:
   int shown = 0;
   int closed = 0;
-  void ShowModal() override { ++shown; }
-  void CloseDialog() override { ++closed; }
+  void ShowPrintDialog() override { ++shown; }
+  void ClosePrintDialog() override { ++closed; }
 };
 
 class PrintSheetsTest : public testing::Test {
