@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QStackedLayout>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "ui/fonts.h"
 #include "ui/forms/formsSupport.h"
@@ -114,6 +115,12 @@ TFormMovie::TFormMovie(Program& program, TFormjudo& owner, QWidget* parent)
     part->installEventFilter(this);
     part->setFocusPolicy(Qt::NoFocus);
   }
+  // The window takes the size it is placed at, whatever its texts need:
+  // they are clipped or, the clock, made smaller.
+  memo_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  clockStrip_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  help->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  help->setMinimumWidth(0);
   BuildMenu();
   resize(640, 480);
 }
@@ -170,11 +177,19 @@ bool TFormMovie::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+// The place is the frame's: the window's inside is what the frame leaves of
+// it, as far as the window system has told its frame.
 void TFormMovie::PlaceAndShow(const ScreenRect& rect) {
   setWindowState(Qt::WindowNoState);
-  move(rect.left, rect.top);
-  resize(rect.width, rect.height);
+  const auto place = [this, &rect] {
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    setGeometry(rect.left + frame.left(), rect.top + frame.top(),
+                rect.width - frame.left() - frame.right(),
+                rect.height - frame.top() - frame.bottom());
+  };
+  place();
   show();
+  place();
   raise();
   activateWindow();
 }
