@@ -157,7 +157,8 @@ void Slides::PickTab(int index) {
 
 void Slides::LoadSlideIntoEditor(int index) {
   // Every field converts before a control changes.
-  const EditorSlide loaded = ToEditor(ParseSlideRecord(Record(index) + std::string(kMissingFields)));
+  const EditorSlide loaded =
+      ToEditor(ParseSlideRecord(Record(index) + std::string(kMissingFields)));
   editor_ = loaded;
   view_->ShowEditorSlide(editor_);
   view_->ShowPreview(files_.Exists(editor_.pictureFile) ? editor_.pictureFile : std::string());

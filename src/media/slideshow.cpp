@@ -11,7 +11,8 @@ namespace {
 
 constexpr const char* kRunningText = "Slideshow is running";
 constexpr const char* kStoppedText = "Slideshow is stopped";
-constexpr const char* kNoneIncluded = "None of the slides are marked for inclusion in the slideshow!";
+constexpr const char* kNoneIncluded =
+    "None of the slides are marked for inclusion in the slideshow!";
 // Appended before the show reads the slide it starts from, so that up to
 // four missing trailing fields read as 0.
 constexpr const char* kMissingFields = "0|0|0|0|";

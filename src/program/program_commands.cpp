@@ -233,8 +233,9 @@ std::vector<CommandRow> Program::CommandRows() {
       {Command::RemotePreviousSlide, "Previous Slide"},
       {Command::RemoteNextSlide, "Next Slide"},
   };
+  const auto never = [] { return false; };
   for (const auto& [command, caption] : remoteEntries) {
-    add(Row(command, In(Menu::SlideshowRemote), caption, "", [] {}).EnabledWhen([] { return false; }));
+    add(Row(command, In(Menu::SlideshowRemote), caption, "", [] {}).EnabledWhen(never));
   }
 
   // ---- Help

@@ -90,7 +90,8 @@ TFormInjury::TFormInjury(Program& program, TFormjudo& owner, QWidget* parent)
   }
 
   // Closed by its frame or Escape as by "Close": the next showing starts at zero.
-  connect(this, &QDialog::finished, this, [this] { Run([](InjuryTimer& t) { t.WindowClosed(); }); });
+  connect(this, &QDialog::finished, this,
+          [this] { Run([](InjuryTimer& t) { t.WindowClosed(); }); });
   resize(900, 420);
 }
 

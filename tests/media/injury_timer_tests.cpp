@@ -82,7 +82,7 @@ TEST(InjuryClock, TwelveHourClockWithAColonOnOddSeconds) {
     int hour, minute, second;
     const char* shown;
   } cases[] = {
-      {23, 45, 10, "11 45 "}, {23, 45, 11, "11:45 "}, {0, 5, 0, "00 05 "}, {0, 5, 1, "00:05 "},
+      {23, 45, 10, "11 45 "}, {23, 45, 11, "11:45 "}, {0, 5, 0, "00 05 "},  {0, 5, 1, "00:05 "},
       {12, 0, 3, "12:00 "},   {13, 7, 4, "01 07 "},   {15, 7, 5, "03:07 "},
   };
   for (const auto& c : cases) {

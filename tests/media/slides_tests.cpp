@@ -74,10 +74,8 @@ TEST_F(SlidesTest, TheStoredTextKeepsLineBreaksAsMarksAndOnlyCharacters32To122) 
   const struct {
     std::string typed, stored;
   } cases[] = {
-      {"first\nsecond", "first^second"},
-      {"first\r\nsecond\rthird", "first^second^third"},
-      {"a|b{c}d~e\tf", "abcdef"},
-      {"Caf\xc3\xa9 Z\xfcrich", "Caf Zrich"},
+      {"first\nsecond", "first^second"}, {"first\r\nsecond\rthird", "first^second^third"},
+      {"a|b{c}d~e\tf", "abcdef"},        {"Caf\xc3\xa9 Z\xfcrich", "Caf Zrich"},
       {"a ^ typed", "a ^ typed"},
   };
   for (const auto& c : cases) {
@@ -99,10 +97,16 @@ TEST_F(SlidesTest, ARecordReadsIntoTheEditorWithMissingFieldsAsZeroAndNumbersCla
   EXPECT_EQ(editor_.preview, "");  // the placeholder picture
 
   slides_.PickTab(1);
-  EXPECT_EQ(editor_.shown, (EditorSlide{.picture = true, .textColour = 3, .backColour = 0,
-                                        .fontSize = 12, .text = "0", .reserved = false,
-                                        .pictureFile = "0", .include = false,
-                                        .displaySeconds = 3, .showClock = false}));
+  EXPECT_EQ(editor_.shown, (EditorSlide{.picture = true,
+                                        .textColour = 3,
+                                        .backColour = 0,
+                                        .fontSize = 12,
+                                        .text = "0",
+                                        .reserved = false,
+                                        .pictureFile = "0",
+                                        .include = false,
+                                        .displaySeconds = 3,
+                                        .showClock = false}));
 
   slides_.PickTab(2);
   EXPECT_EQ(editor_.shown.fontSize, 256);

@@ -78,8 +78,8 @@ class SlideshowTest : public testing::Test {
   tk::Slides slides_{files_, dialogs_, kFile};
   ScreenRect main_{0, 0, 1024, 768};
   ScreenRect public_{1024, 0, 1280, 720};
-  Slideshow show_{slides_, clock_, dialogs_, files_, [this] { return main_; },
-                  [this] { return public_; }};
+  Slideshow show_{
+      slides_, clock_, dialogs_, files_, [this] { return main_; }, [this] { return public_; }};
   RecordingWindow window_;
 
   void SetUp() override { show_.Attach(window_); }

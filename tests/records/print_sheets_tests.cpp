@@ -51,7 +51,8 @@ TEST_F(PrintSheetsTest, EachItemOpensItsOwnSheet) {
   print_.Ok();
   print_.PrintSheet(Sheet::Scoresheet);
   print_.Ok();
-  EXPECT_EQ(shell_.opened, (std::vector<std::string>{"/judo/rollcall.html", "/judo/scoresheet.html"}));
+  EXPECT_EQ(shell_.opened,
+            (std::vector<std::string>{"/judo/rollcall.html", "/judo/scoresheet.html"}));
   EXPECT_EQ(dialog_.shown, 2);
   EXPECT_TRUE(dialogs_.messages.empty());
 }

@@ -81,7 +81,8 @@ TEST_F(SideDisplaysTest, CtrlMPlacesTheSlideshowOverTheMiddleOfItsReferenceWindo
   ui_.Key(Qt::Key_M, Qt::ControlModifier);
   ASSERT_TRUE(WaitUntil([&] { return Movie().isVisible(); }, 2000));
   const QRect shown = Movie().frameGeometry();
-  const ScreenRect expected = SlideshowPlace({main.left(), main.top(), main.width(), main.height()});
+  const ScreenRect expected =
+      SlideshowPlace({main.left(), main.top(), main.width(), main.height()});
   EXPECT_EQ(shown, QRect(expected.left, expected.top, expected.width, expected.height));
   EXPECT_EQ(Movie().windowTitle(), "Welcome");
   EXPECT_EQ(Movie().StateBox()->text(), "Slideshow is stopped");
@@ -100,12 +101,17 @@ TEST_F(SideDisplaysTest, TheSlideshowShowsTextAndPicturesAndStepsOnItsOwnTimer) 
   QImage sponsor(320, 200, QImage::Format_RGB32);
   sponsor.fill(QColor(0xFF, 0x80, 0x00));
   ASSERT_TRUE(sponsor.save(QString::fromStdString(picture)));
-  Slides("0|15|4|72|Welcome^to the tournament|0||1|3|1|\r\n"
-         "1|0|0|12|x|0|" + picture + "|1|3|0|\r\n"
-         "1|0|0|12|x|0|" + ui_.Folder() + "gone.jpg|1|3|1|\r\n");
+  Slides(
+      "0|15|4|72|Welcome^to the tournament|0||1|3|1|\r\n"
+      "1|0|0|12|x|0|" +
+      picture +
+      "|1|3|0|\r\n"
+      "1|0|0|12|x|0|" +
+      ui_.Folder() + "gone.jpg|1|3|1|\r\n");
   ui_.program().GetSlideshow().Open();
   Movie().resize(1280, 720);
-  ASSERT_TRUE(WaitUntil([&] { return Movie().DateTimeStrip()->text() != "Current Time-Date"; }, 2500));
+  ASSERT_TRUE(
+      WaitUntil([&] { return Movie().DateTimeStrip()->text() != "Current Time-Date"; }, 2500));
   QTest::qWait(50);
   const QImage text = Movie().grab().toImage();
   EXPECT_GT(ShareOf(text, 0x000080), 0.4);  // navy background
@@ -211,8 +217,7 @@ TEST_F(SideDisplaysTest, TheSlideEditorStoresWhatIsTyped) {
   QTest::keyClick(text, Qt::Key_Return);
   QTest::keyClicks(text, "Judo | cup");
   QTest::mouseClick(page->findChild<QPushButton*>("SpeedButton15"), Qt::LeftButton);
-  const std::vector<std::string> lines =
-      ReadTextLines(DiskFiles(), ui_.Folder() + "tavelkorn.sli");
+  const std::vector<std::string> lines = ReadTextLines(DiskFiles(), ui_.Folder() + "tavelkorn.sli");
   ASSERT_EQ(lines.size(), 23u);
   EXPECT_EQ(DelimitedField(lines[0], 5, '|'), "Welcome^Judo  cup");
 
