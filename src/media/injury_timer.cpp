@@ -51,22 +51,12 @@ void InjuryTimer::Play() {
     clockTimer_.Start(clock_.MonotonicMs());
     return;
   }
-  if (stopwatch_.on) return;
-  stopwatch_.on = true;
-  stopwatch_.markMs = clock_.MonotonicMs();
-}
-
-void InjuryTimer::StopStopwatch() {
-  if (!stopwatch_.on) return;
-  const std::int64_t nowMs = clock_.MonotonicMs();
-  stopwatch_.carriedMs = stopwatch_.ElapsedMs(nowMs);
-  stopwatch_.markMs = nowMs;
-  stopwatch_.on = false;
+  stopwatch_.Run(clock_.MonotonicMs(), true);
 }
 
 void InjuryTimer::Pause() {
   if (mode_ != InjuryMode::Stopwatch) return;
-  StopStopwatch();
+  stopwatch_.Run(clock_.MonotonicMs(), false);
 }
 
 void InjuryTimer::Reset() {

@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/view_slot.h"
 #include "util/monotonic_timer.h"
+#include "util/running_time.h"
 
 namespace tk {
 
@@ -64,20 +65,8 @@ class InjuryTimer {
   void RunDueTicks();
 
  private:
-  // Running time of the stopwatch: what had run at `markMs`, plus the time
-  // since while it runs.
-  struct RunningTime {
-    bool on = false;
-    std::int64_t carriedMs = 0;
-    std::int64_t markMs = 0;
-    std::int64_t ElapsedMs(std::int64_t nowMs) const {
-      return on ? carriedMs + (nowMs - markMs) : carriedMs;
-    }
-  };
-
   void SetDisplay(std::string text);
   void ShowStopwatch(std::int64_t nowMs);
-  void StopStopwatch();
   void ToStopwatchMode();
 
   const Clock& clock_;
@@ -86,6 +75,7 @@ class InjuryTimer {
   InjuryMode mode_ = InjuryMode::Stopwatch;
   std::string display_;
   std::string message_ = kInitialMessage;
+  // The stopwatch's running time.
   RunningTime stopwatch_;
   // The whole seconds of running time the display shows.
   std::int64_t shownSeconds_ = 0;

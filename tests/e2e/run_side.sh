@@ -88,9 +88,4 @@ stopped_bout="${stamp}MatchDuration=0:0[12] ${names}- Scores\\(Blue\\):  Yuko=0 
 check_log 1 "$empty_board" "$stopped_bout"
 
 stop_program
-if [ "$failures" -gt 0 ]; then
-  diagnostics
-  note "$failures check(s) failed"
-  exit 1
-fi
-note "all checks passed"
+finish_run

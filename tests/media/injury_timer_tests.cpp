@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/fakes.h"
+#include "support/run_ticks.h"
 #include "util/text.h"
 
 namespace tk {
@@ -16,16 +17,7 @@ namespace {
 
 class InjuryTimerTest : public testing::Test {
  protected:
-  // The window's timer runs every tick due up to `ms` from now.
-  void RunFor(std::int64_t ms) {
-    const std::int64_t end = clock_.monotonicMs + ms;
-    while (std::optional<std::int64_t> due = timer_.NextDueMs()) {
-      if (*due > end) break;
-      clock_.monotonicMs = std::max(clock_.monotonicMs, *due);
-      timer_.RunDueTicks();
-    }
-    clock_.monotonicMs = end;
-  }
+  void RunFor(std::int64_t ms) { test::RunTicksFor(clock_, timer_, ms); }
 
   test::FakeClock clock_;
   int matchClockStops_ = 0;

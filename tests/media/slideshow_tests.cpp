@@ -12,6 +12,7 @@
 
 #include "support/fake_files.h"
 #include "support/fakes.h"
+#include "support/run_ticks.h"
 #include "util/errors.h"
 #include "util/text.h"
 
@@ -60,16 +61,7 @@ class SlideshowTest : public testing::Test {
     WriteTextLines(files_, kFile, lines);
     slides_.LoadSlideList();
   }
-  // The show's ticks as the window's timer would run them, up to `ms` from now.
-  void RunFor(std::int64_t ms) {
-    const std::int64_t end = clock_.monotonicMs + ms;
-    while (std::optional<std::int64_t> due = show_.NextDueMs()) {
-      if (*due > end) break;
-      clock_.monotonicMs = std::max(clock_.monotonicMs, *due);
-      show_.RunDueTicks();
-    }
-    clock_.monotonicMs = end;
-  }
+  void RunFor(std::int64_t ms) { test::RunTicksFor(clock_, show_, ms); }
   std::string Shown() const { return window_.slides.empty() ? "" : window_.slides.back().text; }
 
   test::FakeClock clock_;

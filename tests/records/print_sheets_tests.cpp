@@ -9,6 +9,7 @@
 
 #include "support/fake_files.h"
 #include "support/fakes.h"
+#include "support/run_ticks.h"
 
 namespace tk {
 namespace {
@@ -28,15 +29,7 @@ class PrintSheetsTest : public testing::Test {
     files_.Put("/judo/rollcall.html", "<html>");
     print_.Attach(dialog_);
   }
-  void RunFor(std::int64_t ms) {
-    const std::int64_t end = clock_.monotonicMs + ms;
-    while (std::optional<std::int64_t> due = print_.NextDueMs()) {
-      if (*due > end) break;
-      clock_.monotonicMs = *due;
-      print_.RunDueTicks();
-    }
-    clock_.monotonicMs = end;
-  }
+  void RunFor(std::int64_t ms) { test::RunTicksFor(clock_, print_, ms); }
 
   test::MemoryFiles files_;
   test::FakeShell shell_;
