@@ -80,8 +80,9 @@ TFormInjury::TFormInjury(Program& program, TFormjudo& owner, QWidget* parent)
   const Qt::Key keys[] = {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3};
   for (std::size_t i = 0; i < std::size(entries); ++i) {
     const auto operation = entries[i].second;
-    QAction* action = menu_->addAction(QString::fromLatin1(entries[i].first));
-    action->setShortcut(QKeySequence(keys[i]));
+    // The key is written beside the entry; the window's own shortcut takes it.
+    QAction* action = menu_->addAction(QString::fromLatin1(entries[i].first) + '\t' +
+                                       QKeySequence(keys[i]).toString(QKeySequence::NativeText));
     connect(action, &QAction::triggered, this, [this, operation] { Run(operation); });
     // The keys work anywhere in the window, the message box included.
     auto* shortcut = new QShortcut(QKeySequence(keys[i]), this);

@@ -89,7 +89,7 @@ TEST_F(SlidesTest, TheStoredTextKeepsLineBreaksAsMarksAndOnlyCharacters32To122) 
 TEST_F(SlidesTest, ARecordReadsIntoTheEditorWithMissingFieldsAsZeroAndNumbersClamped) {
   files_.Put("/pics/here.jpg", "jpeg");
   Load({"1|0|0|12|x|0|/pics/gone.jpg|1|5|0|", "1|3|", "0|2|9|300|a^b|1|/pics/here.jpg|0|1|1|",
-        "2|0|0|40|t|0||1|5|1|"});
+        "2|0|0|40|t|0||1|5|1|", "0|20|-3|40|t|0||1|5|1|"});
 
   slides_.PickTab(0);
   EXPECT_TRUE(editor_.shown.picture);
@@ -122,6 +122,11 @@ TEST_F(SlidesTest, ARecordReadsIntoTheEditorWithMissingFieldsAsZeroAndNumbersCla
   EXPECT_FALSE(editor_.shown.picture);
   slides_.SetInclude(true);
   EXPECT_EQ(FileLines()[3], "0|0|0|40|t|0||1|5|1|");
+
+  // Colour indexes of a hand-written file beyond the sixteen colours.
+  slides_.PickTab(4);
+  EXPECT_EQ(editor_.shown.textColour, 15);
+  EXPECT_EQ(editor_.shown.backColour, 0);
 }
 
 TEST_F(SlidesTest, PickingTabsWritesNothing) {
