@@ -221,9 +221,19 @@ TEST_F(SideDisplaysTest, TheSlideEditorStoresWhatIsTyped) {
   ASSERT_EQ(lines.size(), 23u);
   EXPECT_EQ(DelimitedField(lines[0], 5, '|'), "Welcome^Judo  cup");
 
+  // A colour picked is stored at once: white text on navy.
+  QTest::mouseClick(page->findChild<QWidget*>("ColorGrid1"), Qt::LeftButton, {},
+                    QPoint(15 * 20 + 10, 10));
+  QTest::mouseClick(page->findChild<QWidget*>("ColorGrid2"), Qt::LeftButton, {},
+                    QPoint(4 * 20 + 10, 10));
+  const std::string stored = ReadTextLines(DiskFiles(), ui_.Folder() + "tavelkorn.sli")[0];
+  EXPECT_EQ(DelimitedField(stored, 2, '|'), "15");
+  EXPECT_EQ(DelimitedField(stored, 3, '|'), "4");
+
   QWidget* shown = ui_.window->CurrentPage();
   ui_.window->resize(1280, 720 + ui_.window->height() - shown->height());
   ASSERT_TRUE(WaitUntil([&] { return shown->size() == QSize(1280, 720); }, 2000));
+  QTest::qWait(50);  // the page's scroll area follows the new size
   Save(*shown, "settings_slideshow_1280x720.png");
 }
 
