@@ -2,13 +2,6 @@
 
 namespace tk {
 
-void TickSchedule::Phase::Run(std::int64_t nowMs, bool run) {
-  if (run == on) return;
-  carriedMs = ElapsedMs(nowMs);
-  markMs = nowMs;
-  on = run;
-}
-
 void TickSchedule::Phase::Reset(std::int64_t nowMs) {
   carriedMs = 0;
   markMs = nowMs;

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "util/running_time.h"
+
 namespace tk {
 
 enum class TickKind { Main, HoldDown };
@@ -61,18 +63,9 @@ class TickSchedule {
   std::int64_t HoldPhaseMs(std::int64_t nowMs) const;
 
  private:
-  // Time that accumulates only while `on`, converted into one tick per
-  // period. `carriedMs` is what had accumulated at `markMs`.
-  struct Phase {
-    bool on = false;
-    std::int64_t carriedMs = 0;
-    std::int64_t markMs = 0;
-
-    std::int64_t ElapsedMs(std::int64_t nowMs) const {
-      return on ? carriedMs + (nowMs - markMs) : carriedMs;
-    }
+  // Running time converted into one tick per period.
+  struct Phase : RunningTime {
     std::int64_t DueMs() const { return markMs + kPeriodMs - carriedMs; }
-    void Run(std::int64_t nowMs, bool run);
     void Reset(std::int64_t nowMs);
     void Step();
   };

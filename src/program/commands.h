@@ -18,6 +18,8 @@ enum class Command {
   None,
   // File
   OpenSettings,
+  PrintScoresheet,
+  PrintWeighInSheet,
   ViewTournamentLog,
   Exit,
   // Play
@@ -49,11 +51,20 @@ enum class Command {
   MaximiseSlave,
   SlaveBorderNone,
   SlaveBorderSizeable,
+  ShowSlideshow,
   ToggleLastMatchBanner,
+  ShowInjuryTimer,
   ToggleResetLink,
   LinksBright,
   LinksMedium,
   LinksDark,
+  // Slideshow-Remote: entries without an action
+  RemoteShowSlideshow,
+  RemoteHideSlideshow,
+  RemoteRunSlideshow,
+  RemoteStopSlideshow,
+  RemotePreviousSlide,
+  RemoteNextSlide,
   // Help
   ShowHelp,
   TestBuzzer,

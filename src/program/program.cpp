@@ -56,6 +56,15 @@ Program::Program(ProgramPorts ports, std::string executablePath, std::vector<std
                    SettingsFilePath(executablePath_), programFolder_, helperMode_),
       infoPages_(pages_, log_, ports_.files, programFolder_, helperMode_,
                  [this] { appearance_.Realign(); }),
+      slides_(ports_.files, ports_.dialogs, ReplaceExtension(executablePath_, ".sli")),
+      slideshow_(slides_, ports_.clock, ports_.dialogs, ports_.files,
+                 [this] { return view_->MainWindowGeometry(); },
+                 [this] { return publicScreen_.WindowGeometry(); }),
+      injury_(ports_.clock,
+              [this] {
+                if (match_.ClockOnHajime()) match_.HajimeMatte();
+              }),
+      printSheets_(ports_.files, ports_.shell, ports_.dialogs, ports_.clock, programFolder_),
       commands_(CommandRows(), helperMode_) {
   match_.SetHooks({.realignPanels = [this] { appearance_.Realign(); },
                    .applySettings = [this] { preferences_.Apply(); }});
@@ -96,6 +105,10 @@ void Program::OnShow() {
   }
 
   StartupStep([this] { preferences_.ReadFile(); });
+  StartupStep([this] { slides_.LoadSlideList(); });
+  // The editor holds slide 1 from the start, so that a store from the page
+  // (the helper shows it at once) never writes an empty slide over it.
+  StartupStep([this] { slides_.PickTab(0); });
   settingsView.ShowSettings();
   StartupStep([this] { preferences_.Apply(); });
   appearance_.SetClockBackground(kStartClockBackground);

@@ -15,6 +15,9 @@
 #include "board/board_model.h"
 #include "engine/match.h"
 #include "media/buzzer.h"
+#include "media/injury_timer.h"
+#include "media/slides.h"
+#include "media/slideshow.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -31,6 +34,7 @@
 #include "program/preferences.h"
 #include "program/public_screen.h"
 #include "records/last_match_banner.h"
+#include "records/print_sheets.h"
 #include "records/tournament_log.h"
 #include "settings/settings.h"
 
@@ -56,6 +60,8 @@ class MainWindowView {
   virtual void StartLayoutTimer() {}
   virtual bool LayoutTimerRunning() const { return false; }
   virtual void CloseMainWindow() {}
+  // The window's place on the desktop, frame included.
+  virtual ScreenRect MainWindowGeometry() const { return {}; }
 };
 
 enum class MouseEventKind { Press, Click, DoubleClick };
@@ -115,6 +121,10 @@ class Program {
   Preferences& Prefs() { return preferences_; }
   Pages& GetPages() { return pages_; }
   InfoPages& Info() { return infoPages_; }
+  Slides& GetSlides() { return slides_; }
+  Slideshow& GetSlideshow() { return slideshow_; }
+  InjuryTimer& Injury() { return injury_; }
+  PrintSheets& Printing() { return printSheets_; }
   bool HelperMode() const { return helperMode_; }
   const std::string& ProgramFolder() const { return programFolder_; }
   int MatNumber() const { return matNumber_; }
@@ -146,6 +156,10 @@ class Program {
   PublicScreen publicScreen_;
   Preferences preferences_;
   InfoPages infoPages_;
+  Slides slides_;
+  Slideshow slideshow_;
+  InjuryTimer injury_;
+  PrintSheets printSheets_;
   CommandTable commands_;
   int matNumber_ = 1;
   bool manageSlaveOffered_ = false;

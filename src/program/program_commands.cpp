@@ -80,7 +80,14 @@ std::vector<CommandRow> Program::CommandRows() {
   const auto add = [&rows](CommandRow row) { rows.push_back(std::move(row)); };
 
   // ---- File
-  add(Row(Command::OpenSettings, In(Menu::File), "Settings", "F2", [this] { preferences_.Open(); }));
+  add(Row(Command::OpenSettings, In(Menu::File), "Settings", "F2", [this] {
+    preferences_.Open();
+    slides_.PickTab(0);
+  }));
+  add(Row(Command::PrintScoresheet, In(Menu::File), "Print a Scoresheet", "",
+          [this] { printSheets_.PrintSheet(Sheet::Scoresheet); }));
+  add(Row(Command::PrintWeighInSheet, In(Menu::File), "Print a Weigh-in Sheet", "",
+          [this] { printSheets_.PrintSheet(Sheet::WeighIn); }));
   add(Row(Command::ViewTournamentLog, In(Menu::File), "View Tournament Log file", "",
           [this] { infoPages_.ViewTodaysLog(); }));
   add(Row(Command::Exit, In(Menu::File), "Exit", "", [this] { view_->CloseMainWindow(); }));
@@ -184,12 +191,18 @@ std::vector<CommandRow> Program::CommandRows() {
           [&slave] { slave.SetFrameless(false); })
           .NotInHelper()
           .EnabledWhen(manageSlaveOffered));
+  add(Row(Command::ShowSlideshow, In(Menu::View), "Show Message / Slide Show", "Ctrl+M",
+          [this] { slideshow_.Open(); })
+          .NotInHelper());
   add(Row(Command::ToggleLastMatchBanner, In(Menu::View), "Show-Hide last match result", "Ctrl+Z",
           [this] {
             banner_.Toggle();
             appearance_.Realign();
           })
           .ScoreboardKey()
+          .NotInHelper());
+  add(Row(Command::ShowInjuryTimer, In(Menu::View), "Show Injury Timer", "",
+          [this] { injury_.ShowInjuryTimer(); })
           .NotInHelper());
   add(Row(Command::ToggleResetLink, In(Menu::View), "Show RESET ALL link", "",
           [this] {
@@ -210,6 +223,20 @@ std::vector<CommandRow> Program::CommandRows() {
           [&look] { look.SetLinkBrightness(LinkBrightness::Dark); })
           .NotInHelper()
           .CheckedWhen(links(LinkBrightness::Dark)));
+
+  // ---- Slideshow-Remote: the menu stands, its entries do nothing
+  const std::pair<Command, const char*> remoteEntries[] = {
+      {Command::RemoteShowSlideshow, "Show Messages/Slideshow"},
+      {Command::RemoteHideSlideshow, "Hide Slideshow"},
+      {Command::RemoteRunSlideshow, "RUN Slideshow"},
+      {Command::RemoteStopSlideshow, "Stop Slideshow"},
+      {Command::RemotePreviousSlide, "Previous Slide"},
+      {Command::RemoteNextSlide, "Next Slide"},
+  };
+  const auto never = [] { return false; };
+  for (const auto& [command, caption] : remoteEntries) {
+    add(Row(command, In(Menu::SlideshowRemote), caption, "", [] {}).EnabledWhen(never));
+  }
 
   // ---- Help
   add(Row(Command::ShowHelp, In(Menu::Help), "Help", "F1", [this] { infoPages_.ShowHelp(); }));

@@ -27,6 +27,8 @@ class PublicWindowView {
   virtual void Close() {}
   virtual void SetState(SlaveWindowState) {}
   virtual void SetFrameless(bool) {}
+  // The window's place on the desktop, frame included.
+  virtual ScreenRect PublicWindowGeometry() const { return {}; }
 };
 
 class PublicScreen {
@@ -47,6 +49,7 @@ class PublicScreen {
   void WindowClosed();
   void SetState(SlaveWindowState state) { view_->SetState(state); }
   void SetFrameless(bool frameless) { view_->SetFrameless(frameless); }
+  ScreenRect WindowGeometry() const { return view_->PublicWindowGeometry(); }
   // The copy tick (500 ms while the window is shown): copies the operator's
   // board, and lays the public board out again at every eleventh tick.
   void CopyTick();

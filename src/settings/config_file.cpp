@@ -84,10 +84,7 @@ std::string ValueText(const SettingDecl& decl, const Settings& settings) {
 }  // namespace
 
 std::string SettingsFilePath(const std::string& executablePath) {
-  const std::size_t nameStart = executablePath.find_last_of('/') + 1;  // npos + 1 == 0
-  const std::size_t dot = executablePath.find_last_of('.');
-  const bool hasExtension = dot != std::string::npos && dot >= nameStart;
-  return (hasExtension ? executablePath.substr(0, dot) : executablePath) + ".ini";
+  return ReplaceExtension(executablePath, ".ini");
 }
 
 void ReadConfig(const Files& files, const std::string& path, const std::string& programFolder,

@@ -53,6 +53,16 @@ QFont ToQFont(const Font& font) {
   return result;
 }
 
+QFont LcdFont(LcdSegments segments, int pixelSize, bool bold) {
+  QFont font;
+  const char* face = segments == LcdSegments::Seven ? "DSEG7 Classic" : "DSEG14 Classic";
+  font.setFamilies({face, "DejaVu Sans Mono", "Liberation Mono"});
+  font.setPixelSize(std::max(1, pixelSize));
+  font.setBold(bold);
+  font.setStyleStrategy(QFont::PreferAntialias);
+  return font;
+}
+
 void InstallFontSubstitutions() {
   for (const auto& fallback : kFallbacks) {
     QFont::insertSubstitutions(ToQString(std::string(fallback.family)),

@@ -23,6 +23,13 @@ QFont ToQFont(const Font& font);
 // application object exists.
 void InstallFontSubstitutions();
 
+// The LCD-style display font of the slideshow's clock strip and the injury
+// stopwatch: the seven-segment face for digits, the fourteen-segment one
+// where letters and "/" appear too; a large bold monospaced face where they
+// are missing.
+enum class LcdSegments { Seven, Fourteen };
+QFont LcdFont(LcdSegments segments, int pixelSize, bool bold);
+
 // Fonts and their metrics, built once per distinct Font.
 class FontCache {
  public:

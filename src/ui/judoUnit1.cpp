@@ -10,10 +10,15 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/InjuryU1.h"
 #include "ui/boardWidget.h"
+#include "ui/coreTimer.h"
 #include "ui/forms/rewriteU1.h"
 #include "ui/forms/settingsPage.h"
+#include "ui/forms/slideShowPage.h"
 #include "ui/menus.h"
+#include "ui/movieShowU2.h"
+#include "ui/printU1.h"
 #include "ui/qtText.h"
 #include "ui/slaveU2.h"
 
@@ -58,12 +63,25 @@ TFormjudo::TFormjudo(FormjudoOptions options)
   program_->GetPublicScreen().Attach(*slave_);
   rewrite_ = new TFormrewrite(this);
   program_->GetMatch().Attach(*rewrite_);
+  print_ = new TFormPrint(*program_, *this, this);
+  program_->Printing().Attach(*print_);
+  movie_ = new TFormMovie(*program_, *this, this);
+  program_->GetSlideshow().Attach(*movie_);
+  injury_ = new TFormInjury(*program_, *this, this);
+  program_->Injury().Attach(*injury_);
   ConnectBoard();
 
   tickTimer_.setSingleShot(true);
   tickTimer_.setTimerType(Qt::PreciseTimer);
   connect(&tickTimer_, &QTimer::timeout, this,
           [this] { RunTick([this] { program_->RunDueTicks(); }); });
+  const auto coreTimer = [this](auto& owner) {
+    coreTimers_.push_back(std::make_unique<CoreTimer>(
+        *this, clock_, [&owner] { return owner.NextDueMs(); }, [&owner] { owner.RunDueTicks(); }));
+  };
+  coreTimer(program_->GetSlideshow());
+  coreTimer(program_->Injury());
+  coreTimer(program_->Printing());
   layoutTimer_.setSingleShot(true);
   layoutTimer_.setInterval(kLayoutDelayMs);
   connect(&layoutTimer_, &QTimer::timeout, this, [this] {
@@ -78,6 +96,7 @@ TFormjudo::~TFormjudo() {
   qApp->removeEventFilter(this);
   tickTimer_.stop();
   layoutTimer_.stop();
+  coreTimers_.clear();
   // The public window paints the program's board: it goes first.
   delete slave_;
   slave_ = nullptr;
@@ -113,6 +132,7 @@ void TFormjudo::BuildPages() {
   helpPage_->SetGuard(guard);
   logPage_->SetGuard(guard);
   program_->Prefs().Attach(*settingsPage_);
+  program_->GetSlides().Attach(settingsPage_->SlideShow());
   program_->Info().Attach(static_cast<HelpView&>(*helpPage_));
   program_->Info().Attach(static_cast<LogView&>(*logPage_));
   settingsPage_->setObjectName("Settings");
@@ -189,6 +209,7 @@ void TFormjudo::AfterEvent() {
   if (slave_ != nullptr) slave_->RefreshBoard();
   menus_->Sync();
   ArmTickTimer();
+  for (const auto& timer : coreTimers_) timer->Arm();
 }
 
 void TFormjudo::ArmTickTimer() {
@@ -219,6 +240,7 @@ void TFormjudo::closeEvent(QCloseEvent* event) {
   tickTimer_.stop();
   layoutTimer_.stop();
   slave_->HideForExit();
+  movie_->hide();
   event->accept();
 }
 
@@ -245,6 +267,11 @@ void TFormjudo::ShowAtStart() {
   } else {
     showMaximized();
   }
+}
+
+ScreenRect TFormjudo::MainWindowGeometry() const {
+  const QRect frame = frameGeometry();
+  return {frame.left(), frame.top(), frame.width(), frame.height()};
 }
 
 QWidget* TFormjudo::CurrentPage() const {

@@ -28,6 +28,10 @@ class TFormrewrite;
 class SettingsPage;
 class HelpPage;
 class LogPage;
+class TFormMovie;
+class TFormInjury;
+class TFormPrint;
+class CoreTimer;
 
 struct FormjudoOptions {
   // The running executable: its folder is the program folder.
@@ -57,6 +61,9 @@ class TFormjudo : public QMainWindow,
   BoardWidget& Board() { return *board_; }
   TFormslave2& Slave() { return *slave_; }
   TFormrewrite& Rewrite() { return *rewrite_; }
+  TFormMovie& Movie() { return *movie_; }
+  TFormInjury& Injury() { return *injury_; }
+  TFormPrint& Print() { return *print_; }
   SettingsPage& GetSettingsPage() { return *settingsPage_; }
   CommandMenus& Menus() { return *menus_; }
   QWidget* CurrentPage() const;
@@ -78,6 +85,7 @@ class TFormjudo : public QMainWindow,
   void StartLayoutTimer() override { layoutTimer_.start(); }
   bool LayoutTimerRunning() const override { return layoutTimer_.isActive() || layoutDue_; }
   void CloseMainWindow() override { close(); }
+  ScreenRect MainWindowGeometry() const override;
 
   // PagesView
   void ShowPage(Page page) override;
@@ -120,6 +128,12 @@ class TFormjudo : public QMainWindow,
   // A window of its own that stays in front of this one.
   TFormslave2* slave_ = nullptr;
   TFormrewrite* rewrite_ = nullptr;
+  TFormMovie* movie_ = nullptr;
+  TFormInjury* injury_ = nullptr;
+  TFormPrint* print_ = nullptr;
+  // The Qt timers that wake the side displays' timers up (slideshow,
+  // injury stopwatch, print dialog's close).
+  std::vector<std::unique_ptr<CoreTimer>> coreTimers_;
 
   // The main tick and the hold-down tick: the engine says when the next one
   // is due; this one-shot only wakes it up then.

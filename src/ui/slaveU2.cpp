@@ -98,6 +98,11 @@ void TFormslave2::SetFrameless(bool frameless) {
   if (QWindow* window = windowHandle()) window->setFlags(flags);
 }
 
+ScreenRect TFormslave2::PublicWindowGeometry() const {
+  const QRect frame = frameGeometry();
+  return {frame.left(), frame.top(), frame.width(), frame.height()};
+}
+
 // Whatever changed the size (the window system, a maximise, a new frame), the
 // board is laid out for the size it is painted at, so that no part of the
 // window keeps an old picture.

@@ -31,6 +31,7 @@ class TFormslave2 : public QWidget, public PublicWindowView {
   void Close() override { hide(); }
   void SetState(SlaveWindowState state) override;
   void SetFrameless(bool frameless) override;
+  ScreenRect PublicWindowGeometry() const override;
   // The program ends: the window goes without telling the program.
   void HideForExit() { hide(); }
 

@@ -208,6 +208,13 @@ std::string ReplaceChar(std::string_view text, char from, char to) {
   return result;
 }
 
+std::string ReplaceExtension(std::string_view path, std::string_view extension) {
+  const std::size_t nameStart = path.find_last_of('/') + 1;  // npos + 1 == 0
+  const std::size_t dot = path.find_last_of('.');
+  const bool hasExtension = dot != std::string_view::npos && dot >= nameStart;
+  return std::string(hasExtension ? path.substr(0, dot) : path) + std::string(extension);
+}
+
 std::string TextBeforeBracket(std::string_view text) {
   const std::string extended = std::string(text) + " (";
   return TrimRightBlanks(std::string_view(extended).substr(0, extended.find('(')));

@@ -55,6 +55,9 @@ std::string FileNameSafe(std::string_view text);
 // A short-date text made safe for a file name: "25/12/2006" -> "25_12_2006".
 std::string DateForFileName(std::string_view shortDateText);
 std::string ReplaceChar(std::string_view text, char from, char to);
+// The path with the extension of its file name replaced, or added when it has
+// none: ("/opt/tk/tavelkorn", ".sli") -> "/opt/tk/tavelkorn.sli".
+std::string ReplaceExtension(std::string_view path, std::string_view extension);
 // The part before the first "(", without trailing blanks.
 std::string TextBeforeBracket(std::string_view text);
 

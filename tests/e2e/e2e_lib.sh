@@ -31,6 +31,16 @@ abort() {
   exit 1
 }
 
+# The end of a run: its verdict, with the diagnostics after a failure.
+finish_run() {
+  if [ "$failures" -gt 0 ]; then
+    diagnostics
+    note "$failures check(s) failed"
+    exit 1
+  fi
+  note "all checks passed"
+}
+
 diagnostics() {
   [ -n "$folder" ] || return 0
   note "program folder $folder:"

@@ -86,9 +86,4 @@ elif [ "$same" -gt 200 ]; then
   fail "run 2 does not start with the board of run 1 after Ctrl+F3 ($same pixels differ)"
 fi
 
-if [ "$failures" -gt 0 ]; then
-  diagnostics
-  note "$failures check(s) failed"
-  exit 1
-fi
-note "all checks passed"
+finish_run

@@ -185,9 +185,4 @@ press ctrl+a 0.8
 check_log 3 "$empty_board" "$two_second_bout" "$two_second_bout"
 
 stop_program
-if [ "$failures" -gt 0 ]; then
-  diagnostics
-  note "$failures check(s) failed"
-  exit 1
-fi
-note "all checks passed"
+finish_run

@@ -40,10 +40,16 @@ TEST_F(InputTest, EveryCommandOfTheMouseTablesHasARow) {
   }
 }
 
+// The "Slideshow-Remote" menu stands in the menu bar with entries that never act.
+bool InRemoteMenu(const CommandRow& row) {
+  return !row.places.empty() && row.places.front().menu == Menu::SlideshowRemote;
+}
+
 TEST_F(InputTest, EveryRowIsOfferedAndRunsOnAStartedProgram) {
   Program& program = Start();
   for (const CommandRow& row : program.Commands().Rows()) {
-    EXPECT_TRUE(program.Commands().Enabled(row.command)) << static_cast<int>(row.command);
+    EXPECT_EQ(program.Commands().Enabled(row.command), !InRemoteMenu(row))
+        << static_cast<int>(row.command);
   }
   for (const CommandRow& row : program.Commands().Rows()) {
     SCOPED_TRACE(static_cast<int>(row.command));
@@ -58,7 +64,7 @@ TEST_F(InputTest, EveryRowIsOfferedAndRunsOnAStartedProgram) {
 // the match nor drives the public window.
 TEST_F(InputTest, TheHelperOffersOnlyTheFileAndHelpMenus) {
   Program& program = Start({"h"});
-  const std::set<Menu> withheld = {Menu::Play, Menu::View};
+  const std::set<Menu> withheld = {Menu::Play, Menu::View, Menu::SlideshowRemote};
   int entries = 0;
   for (const CommandRow& row : program.Commands().Rows()) {
     for (const Place& place : row.places) {

@@ -25,7 +25,11 @@ class FakeView : public MainWindowView,
                  public SettingsView,
                  public HelpView,
                  public LogView,
-                 public PublicWindowView {
+                 public PublicWindowView,
+                 public SlideEditorView,
+                 public SlideshowView,
+                 public InjuryView,
+                 public PrintView {
  public:
   // The main window.
   std::string applicationTitle, mainCaption;
@@ -48,6 +52,24 @@ class FakeView : public MainWindowView,
   bool slaveShown = false;
   SlaveWindowState slaveState = SlaveWindowState::Normal;
   bool slaveFrameless = false;
+  // Where the windows stand on the desktop.
+  ScreenRect mainWindowRect{0, 0, 1024, 768};
+  std::optional<ScreenRect> publicWindowRect;  // else where it was shown
+  // The slide editor.
+  std::optional<int> slideTab;
+  std::optional<EditorSlide> editorSlide;
+  // The slideshow window.
+  std::optional<ScreenRect> slideshowPlacedAt;
+  std::optional<ShownSlide> shownSlide;
+  bool slideshowShown = false;
+  // The injury window: while shown, `operateInjury` acts as the operator.
+  std::function<void()> operateInjury;
+  int injuryShows = 0;
+  std::string injuryDisplay;
+  // The print dialog: while shown, `operatePrint` acts as the operator.
+  std::function<void()> operatePrint;
+  int printShows = 0;
+  bool printShown = false;
 
   void SetWindowTitles(const std::string& title, const std::string& caption) override {
     applicationTitle = title;
@@ -82,6 +104,35 @@ class FakeView : public MainWindowView,
   void Close() override { slaveShown = false; }
   void SetState(SlaveWindowState state) override { slaveState = state; }
   void SetFrameless(bool frameless) override { slaveFrameless = frameless; }
+  ScreenRect MainWindowGeometry() const override { return mainWindowRect; }
+  ScreenRect PublicWindowGeometry() const override {
+    if (publicWindowRect) return *publicWindowRect;
+    if (!slaveShownAt) return {};
+    return {slaveShownAt->left, slaveShownAt->top, slaveShownAt->width, slaveShownAt->height};
+  }
+
+  void SelectSlideTab(int index) override { slideTab = index; }
+  void ShowEditorSlide(const EditorSlide& slide) override { editorSlide = slide; }
+
+  void PlaceAndShow(const ScreenRect& rect) override {
+    slideshowPlacedAt = rect;
+    slideshowShown = true;
+  }
+  void ShowSlide(const ShownSlide& slide) override { shownSlide = slide; }
+  void CloseSlideshow() override { slideshowShown = false; }
+
+  void ShowInjuryWindow() override {
+    ++injuryShows;
+    if (operateInjury) operateInjury();
+  }
+  void ShowDisplay(const std::string& text) override { injuryDisplay = text; }
+
+  void ShowPrintDialog() override {
+    ++printShows;
+    printShown = true;
+    if (operatePrint) operatePrint();
+  }
+  void ClosePrintDialog() override { printShown = false; }
 
   // The 900 ms one-shot fires.
   void FireLayoutTimer(Program& program) {
@@ -135,6 +186,10 @@ inline void AttachViews(Program& program, FakeView& view, FakeRewriteDialog& rew
   program.Info().Attach(static_cast<LogView&>(view));
   program.GetPublicScreen().Attach(static_cast<PublicWindowView&>(view));
   program.GetMatch().Attach(rewrite);
+  program.GetSlides().Attach(static_cast<SlideEditorView&>(view));
+  program.GetSlideshow().Attach(static_cast<SlideshowView&>(view));
+  program.Injury().Attach(static_cast<InjuryView&>(view));
+  program.Printing().Attach(static_cast<PrintView&>(view));
 }
 
 }  // namespace tk::test

@@ -90,7 +90,7 @@ TEST(SettingsPageTest, TabsInOrderAndUnbuiltTabsCannotBeSelected) {
   auto* tabs = h.Find<QTabWidget>("SettingsTabs");
   ASSERT_NE(tabs, nullptr);
   const QStringList expected = {"  Time Settings  ", "  Appearance and Sounds  ",
-                                "  Rules and Refereeing  ", "  Useability  "};
+                                "  Rules and Refereeing  ", "  Useability  ", "  SlideShow  "};
   ASSERT_EQ(tabs->count(), expected.size());
   for (int i = 0; i < tabs->count(); ++i) EXPECT_EQ(tabs->tabText(i), expected[i]);
 
@@ -328,11 +328,12 @@ TEST(SettingsPageTest, EmergencyGoSetsTheClockAndReturnsToTheBoard) {
 TEST(SettingsPageTest, HelperModeHasNoScoreboardTabsAndNoRevert) {
   SettingsWindow h({}, {"h"});
   auto* tabs = h.Find<QTabWidget>("SettingsTabs");
-  EXPECT_EQ(tabs->count(), 0);
+  ASSERT_EQ(tabs->count(), 1);
+  EXPECT_EQ(tabs->tabText(0), "  SlideShow  ");
   EXPECT_TRUE(h.Find<QPushButton>("SpeedButton19")->isHidden());
   EXPECT_FALSE(h.Find<QPushButton>("BitBtn2")->isHidden());
   h.Form().SelectTab(SettingsTab::Time);
-  EXPECT_EQ(tabs->count(), 0);
+  EXPECT_EQ(tabs->count(), 1);
 }
 
 TEST(SettingsPageTest, ProgramChangesShowWithoutFeedingBack) {

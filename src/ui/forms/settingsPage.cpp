@@ -25,6 +25,7 @@
 
 #include "board/palette.h"
 #include "ui/forms/numberField.h"
+#include "ui/forms/slideShowPage.h"
 #include "ui/qtText.h"
 
 namespace tk::ui {
@@ -138,6 +139,8 @@ struct SettingsPage::Impl {
   QTabWidget* tabs = nullptr;
   // The Time, Appearance, Rules and Useability pages, in SettingsTab order.
   std::array<QWidget*, 4> scoreboardPages{};
+  SlideShowPage* slideShow = nullptr;
+  QWidget* slideShowTab = nullptr;
   QPushButton* revert = nullptr;
   std::vector<std::pair<NumberField*, int Settings::*>> numbers;
   std::vector<std::pair<QCheckBox*, bool Settings::*>> checks;
@@ -551,6 +554,11 @@ SettingsPage::SettingsPage(Program& program, QWidget* parent)
     impl_->scoreboardPages[i] = scroll;
     impl_->tabs->addTab(scroll, QString::fromLatin1(pages[i].second));
   }
+  impl_->slideShow = new SlideShowPage(program);
+  impl_->slideShow->SetGuard([this](const std::function<void()>& h) { impl_->Run(h); });
+  impl_->slideShowTab = Scrolling(impl_->slideShow);
+  impl_->slideShow->setMaximumWidth(QWIDGETSIZE_MAX);  // the editor takes the width it has
+  impl_->tabs->addTab(impl_->slideShowTab, "  SlideShow  ");
   column->addWidget(impl_->tabs, 1);
   column->addWidget(impl_->BuildBottomBar());
   RefreshFromSettings();
@@ -580,7 +588,15 @@ void SettingsPage::RefreshFromSettings() {
   impl_->RefreshPreviews();
 }
 
+SlideShowPage& SettingsPage::SlideShow() {
+  return *impl_->slideShow;
+}
+
 void SettingsPage::SelectTab(SettingsTab tab) {
+  if (tab == SettingsTab::SlideShow) {
+    impl_->tabs->setCurrentWidget(impl_->slideShowTab);
+    return;
+  }
   const auto index = static_cast<std::size_t>(tab);
   if (index >= impl_->scoreboardPages.size()) return;  // those pages are not built
   const int at = impl_->tabs->indexOf(impl_->scoreboardPages[index]);

@@ -17,6 +17,8 @@ class QShowEvent;
 
 namespace tk::ui {
 
+class SlideShowPage;
+
 class SettingsPage : public QWidget, public SettingsView {
   Q_OBJECT
  public:
@@ -31,6 +33,8 @@ class SettingsPage : public QWidget, public SettingsView {
   void HideScoreboardTabs() override;
   // Every handler of the page runs through `guard`.
   void SetGuard(HandlerGuard guard);
+  // The "  SlideShow  " page, the slide editor.
+  SlideShowPage& SlideShow();
 
  protected:
   // Enter is "Ok" and Escape "Cancel" wherever the focus is on the page,
