@@ -50,7 +50,7 @@ diagnostics() {
     note "--- $(basename "$f") (\\r shown as ^M):"
     cat -v "$f" | sed 's/^/    /'
   done
-  for f in "$folder"/program*.out; do
+  for f in "$folder"/program*.out "$folder"/wm.out; do
     [ -s "$f" ] || continue
     note "--- $(basename "$f"):"
     sed 's/^/    /' "$f"
@@ -105,39 +105,40 @@ done
 app="$folder/app"
 
 # ---- A display of our own ------------------------------------------------------
-for n in $(seq 91 99); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  Xvfb ":$n" -screen 0 "$screen_size" -nolisten tcp >"$folder/xvfb.out" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 50); do
-    xdpyinfo -display ":$n" >/dev/null 2>&1 && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
+# Xvfb picks a free display number itself and writes it to a pipe, so that
+# runs side by side never share a display.
+mkfifo "$folder/display"
+Xvfb -displayfd 3 -screen 0 "$screen_size" -nolisten tcp 3>"$folder/display" \
+  >"$folder/xvfb.out" 2>&1 &
+xvfb_pid=$!
+display_number=$(timeout 30 head -n 1 "$folder/display")
+if [ -n "$display_number" ]; then
+  export DISPLAY=":$display_number"
+  for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && break
     sleep 0.1
   done
-  if xdpyinfo -display ":$n" >/dev/null 2>&1; then
-    export DISPLAY=":$n"
-    break
-  fi
-  # Taken by someone else between the check and the start: the next one.
-  kill "$xvfb_pid" 2>/dev/null
-  wait "$xvfb_pid" 2>/dev/null
-  xvfb_pid=""
-done
-[ -n "$xvfb_pid" ] || abort "no free X display among :91..:99"
+fi
+[ -n "$display_number" ] && xdpyinfo >/dev/null 2>&1 || xvfb_pid_failed=1
+[ -z "${xvfb_pid_failed:-}" ] || abort "Xvfb did not start: $(tr '\n' ' ' <"$folder/xvfb.out")"
 note "display $DISPLAY ($screen_size)"
 
 # A window manager decides stacking, focus and maximised sizes as on the
 # officials' desktop; it is up once it has claimed the root window.
 if [ -n "${window_manager:-}" ]; then
   command -v "$window_manager" >/dev/null || abort "$window_manager is missing (scripts/install-deps.sh installs it)"
-  "$window_manager" >"$folder/wm.out" 2>&1 &
+  # A window manager of its own: no session, no user configuration.
+  HOME="$folder" XDG_CONFIG_HOME="$folder/config" "$window_manager" >"$folder/wm.out" 2>&1 &
   wm_pid=$!
-  for _ in $(seq 100); do
+  # A loaded machine may take a while; the window manager's own words say why
+  # it did not come up.
+  for _ in $(seq 300); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    kill -0 "$wm_pid" 2>/dev/null || break
     sleep 0.1
   done
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-    abort "$window_manager did not start"
+    abort "$window_manager did not start: $(tr '\n' ' ' <"$folder/wm.out")"
 fi
 
 export QT_QPA_PLATFORM=xcb
