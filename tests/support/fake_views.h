@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/match.h"
 #include "program/program.h"
@@ -25,7 +26,12 @@ class FakeView : public MainWindowView,
                  public SettingsView,
                  public HelpView,
                  public LogView,
-                 public PublicWindowView {
+                 public PublicWindowView,
+                 public PlayersPageView,
+                 public PlayerEditView,
+                 public PickPlayersView,
+                 public DivisionsPageView,
+                 public DivisionsDialogView {
  public:
   // The main window.
   std::string applicationTitle, mainCaption;
@@ -83,6 +89,58 @@ class FakeView : public MainWindowView,
   void SetState(SlaveWindowState state) override { slaveState = state; }
   void SetFrameless(bool frameless) override { slaveFrameless = frameless; }
 
+  // The Players page.
+  int listShows = 0;
+  int selectedRow = -1;
+  std::string playersStatus;
+  bool undoUnpaidEnabled = false;
+  void ShowList() override { ++listShows; }
+  void SelectRow(int row) override { selectedRow = row; }
+  void ShowStatus(const std::string& text) override { playersStatus = text; }
+  void EnableUndoUnpaid(bool enabled) override { undoUnpaidEnabled = enabled; }
+
+  // The player dialog: the operator's part; empty: "Cancel".
+  std::function<std::optional<PlayerDetails>(const PlayerDetails&)> editPlayer;
+  std::optional<PlayerDetails> playerShown;
+  std::vector<std::string> poolChoicesShown;
+  std::optional<PlayerDetails> Edit(const PlayerDetails& details,
+                                    const std::vector<std::string>& poolChoices) override {
+    playerShown = details;
+    poolChoicesShown = poolChoices;
+    return editPlayer ? editPlayer(details) : std::nullopt;
+  }
+
+  // The pick dialog: the entries the operator chooses, in order, then "Ok"
+  // (or "Cancel" when `pickOk` is false).
+  std::vector<int> pickChoices;
+  bool pickOk = true;
+  std::optional<PickRequest> pickShown;
+  std::vector<PickEntry> pickEntriesShown;
+  int picks = 0;
+  std::optional<std::pair<std::string, std::string>> Pick(const PickRequest& request) override {
+    ++picks;
+    pickShown = request;
+    pickEntriesShown = *request.entries;
+    pickShown->entries = nullptr;
+    PickSlots slots(request.blue, request.white);
+    for (int choice : pickChoices) slots.Choose(pickEntriesShown.at(static_cast<std::size_t>(choice)).text);
+    if (!pickOk) return std::nullopt;
+    return std::pair{slots.Text(PickSlot::Player1), slots.Text(PickSlot::Player2)};
+  }
+
+  // The Divisions page and the division dialog.
+  DivisionList divisionLinesShown;
+  std::string divisionsFileShown;
+  void ShowLines(const DivisionList& lines) override { divisionLinesShown = lines; }
+  void ShowFile(const std::string& path) override { divisionsFileShown = path; }
+  // The operator's part: the state as left, and "Ok" (true) or not.
+  std::function<bool(DivisionDialogState&)> pickDivision;
+  std::optional<DivisionDialogState> divisionDialogShown;
+  bool Pick(DivisionDialogState& state) override {
+    divisionDialogShown = state;
+    return pickDivision ? pickDivision(state) : false;
+  }
+
   // The 900 ms one-shot fires.
   void FireLayoutTimer(Program& program) {
     layoutTimerRunning = false;
@@ -135,6 +193,11 @@ inline void AttachViews(Program& program, FakeView& view, FakeRewriteDialog& rew
   program.Info().Attach(static_cast<LogView&>(view));
   program.GetPublicScreen().Attach(static_cast<PublicWindowView&>(view));
   program.GetMatch().Attach(rewrite);
+  program.GetPlayers().Attach(static_cast<PlayersPageView&>(view));
+  program.GetPlayers().Attach(static_cast<PlayerEditView&>(view));
+  program.GetPairing().Attach(static_cast<PickPlayersView&>(view));
+  program.GetDivisions().Attach(static_cast<DivisionsPageView&>(view));
+  program.GetDivisions().Attach(static_cast<DivisionsDialogView&>(view));
 }
 
 }  // namespace tk::test
