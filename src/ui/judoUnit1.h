@@ -28,6 +28,11 @@ class TFormrewrite;
 class SettingsPage;
 class HelpPage;
 class LogPage;
+class PlayersPage;
+class DivisionsPage;
+class TFormplayeredit;
+class TFormpickplayer;
+class TFormdivisions;
 
 struct FormjudoOptions {
   // The running executable: its folder is the program folder.
@@ -58,6 +63,11 @@ class TFormjudo : public QMainWindow,
   TFormslave2& Slave() { return *slave_; }
   TFormrewrite& Rewrite() { return *rewrite_; }
   SettingsPage& GetSettingsPage() { return *settingsPage_; }
+  PlayersPage& GetPlayersPage() { return *playersPage_; }
+  DivisionsPage& GetDivisionsPage() { return *divisionsPage_; }
+  TFormplayeredit& PlayerEdit() { return *playerEdit_; }
+  TFormpickplayer& PickPlayer() { return *pickPlayer_; }
+  TFormdivisions& DivisionsDialog() { return *divisionsDialog_; }
   CommandMenus& Menus() { return *menus_; }
   QWidget* CurrentPage() const;
 
@@ -117,6 +127,11 @@ class TFormjudo : public QMainWindow,
   SettingsPage* settingsPage_ = nullptr;
   HelpPage* helpPage_ = nullptr;
   LogPage* logPage_ = nullptr;
+  PlayersPage* playersPage_ = nullptr;
+  DivisionsPage* divisionsPage_ = nullptr;
+  TFormplayeredit* playerEdit_ = nullptr;
+  TFormpickplayer* pickPlayer_ = nullptr;
+  TFormdivisions* divisionsDialog_ = nullptr;
   // A window of its own that stays in front of this one.
   TFormslave2* slave_ = nullptr;
   TFormrewrite* rewrite_ = nullptr;

@@ -122,10 +122,10 @@ class FakeView : public MainWindowView,
     pickShown = request;
     pickEntriesShown = *request.entries;
     pickShown->entries = nullptr;
-    PickSlots slots(request.blue, request.white);
-    for (int choice : pickChoices) slots.Choose(pickEntriesShown.at(static_cast<std::size_t>(choice)).text);
+    PickSlots chosen(request.blue, request.white);
+    for (int choice : pickChoices) chosen.Choose(pickEntriesShown.at(static_cast<std::size_t>(choice)).text);
     if (!pickOk) return std::nullopt;
-    return std::pair{slots.Text(PickSlot::Player1), slots.Text(PickSlot::Player2)};
+    return std::pair{chosen.Text(PickSlot::Player1), chosen.Text(PickSlot::Player2)};
   }
 
   // The Divisions page and the division dialog.

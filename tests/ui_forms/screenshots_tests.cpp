@@ -44,7 +44,7 @@ TEST(ScreenshotTest, SettingsPages) {
   auto* tabs = ui.Find<QTabWidget>("SettingsTabs");
   const char* names[] = {"settings_time.png", "settings_appearance.png", "settings_rules.png",
                          "settings_useability.png"};
-  ASSERT_EQ(tabs->count(), 4);
+  ASSERT_GE(tabs->count(), 4);  // the competitors' pages follow, pictured with them
   for (int i = 0; i < 4; ++i) {
     tabs->setCurrentIndex(i);
     QTest::qWait(20);

@@ -90,14 +90,17 @@ TEST(SettingsPageTest, TabsInOrderAndUnbuiltTabsCannotBeSelected) {
   auto* tabs = h.Find<QTabWidget>("SettingsTabs");
   ASSERT_NE(tabs, nullptr);
   const QStringList expected = {"  Time Settings  ", "  Appearance and Sounds  ",
-                                "  Rules and Refereeing  ", "  Useability  "};
+                                "  Rules and Refereeing  ", "  Useability  ", " Players  ",
+                                " Divisions "};
   ASSERT_EQ(tabs->count(), expected.size());
   for (int i = 0; i < tabs->count(); ++i) EXPECT_EQ(tabs->tabText(i), expected[i]);
 
   h.Form().SelectTab(SettingsTab::Rules);
   EXPECT_EQ(tabs->currentIndex(), 2);
   h.Form().SelectTab(SettingsTab::Players);
-  EXPECT_EQ(tabs->currentIndex(), 2);
+  EXPECT_EQ(tabs->currentIndex(), 4);
+  h.Form().SelectTab(SettingsTab::SlideShow);
+  EXPECT_EQ(tabs->currentIndex(), 4);
 }
 
 TEST(SettingsPageTest, MatchMinutesBeforeFirstHajimeResetClockAndGoldenScoreAtOnce) {
@@ -328,11 +331,13 @@ TEST(SettingsPageTest, EmergencyGoSetsTheClockAndReturnsToTheBoard) {
 TEST(SettingsPageTest, HelperModeHasNoScoreboardTabsAndNoRevert) {
   SettingsWindow h({}, {"h"});
   auto* tabs = h.Find<QTabWidget>("SettingsTabs");
-  EXPECT_EQ(tabs->count(), 0);
+  ASSERT_EQ(tabs->count(), 2);
+  EXPECT_EQ(tabs->tabText(tabs->currentIndex()), " Players  ");
   EXPECT_TRUE(h.Find<QPushButton>("SpeedButton19")->isHidden());
   EXPECT_FALSE(h.Find<QPushButton>("BitBtn2")->isHidden());
   h.Form().SelectTab(SettingsTab::Time);
-  EXPECT_EQ(tabs->count(), 0);
+  EXPECT_EQ(tabs->count(), 2);
+  EXPECT_EQ(tabs->tabText(tabs->currentIndex()), " Players  ");
 }
 
 TEST(SettingsPageTest, ProgramChangesShowWithoutFeedingBack) {

@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <array>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -138,6 +139,8 @@ struct SettingsPage::Impl {
   QTabWidget* tabs = nullptr;
   // The Time, Appearance, Rules and Useability pages, in SettingsTab order.
   std::array<QWidget*, 4> scoreboardPages{};
+  // The pages of other owners by their tab.
+  std::map<SettingsTab, QWidget*> addedPages;
   QPushButton* revert = nullptr;
   std::vector<std::pair<NumberField*, int Settings::*>> numbers;
   std::vector<std::pair<QCheckBox*, bool Settings::*>> checks;
@@ -582,9 +585,25 @@ void SettingsPage::RefreshFromSettings() {
 
 void SettingsPage::SelectTab(SettingsTab tab) {
   const auto index = static_cast<std::size_t>(tab);
-  if (index >= impl_->scoreboardPages.size()) return;  // those pages are not built
-  const int at = impl_->tabs->indexOf(impl_->scoreboardPages[index]);
+  QWidget* page = nullptr;
+  if (index < impl_->scoreboardPages.size()) {
+    page = impl_->scoreboardPages[index];
+  } else if (auto added = impl_->addedPages.find(tab); added != impl_->addedPages.end()) {
+    page = added->second;
+  }
+  const int at = page != nullptr ? impl_->tabs->indexOf(page) : -1;
   if (at >= 0) impl_->tabs->setCurrentIndex(at);
+}
+
+void SettingsPage::AddPage(SettingsTab tab, QWidget* page, const char* caption) {
+  impl_->addedPages[tab] = page;
+  impl_->tabs->addTab(page, QString::fromLatin1(caption));
+}
+
+QCheckBox* SettingsPage::SettingCheck(const char* element, QWidget* parent) {
+  QCheckBox* box = impl_->Check(element, parent);
+  RefreshFromSettings();
+  return box;
 }
 
 void SettingsPage::HideScoreboardTabs() {

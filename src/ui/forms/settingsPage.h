@@ -10,6 +10,7 @@
 #include "ui/forms/formsSupport.h"
 
 class QTabWidget;
+class QCheckBox;
 class QPlainTextEdit;
 class QLabel;
 class QKeyEvent;
@@ -31,6 +32,11 @@ class SettingsPage : public QWidget, public SettingsView {
   void HideScoreboardTabs() override;
   // Every handler of the page runs through `guard`.
   void SetGuard(HandlerGuard guard);
+  // A tabbed page of another owner, after the pages already there.
+  void AddPage(SettingsTab tab, QWidget* page, const char* caption);
+  // The check box of a stored flag (by its field's name, "CheckBox3") for a
+  // page of another owner; the settings page keeps it up to date.
+  QCheckBox* SettingCheck(const char* element, QWidget* parent);
 
  protected:
   // Enter is "Ok" and Escape "Cancel" wherever the focus is on the page,
