@@ -50,7 +50,7 @@ awk '
 times=()
 for _ in $(seq 5); do
   folder=$(mktemp -d "$work/run.XXXXXX")
-  cp "$build/src/app/tavelkorn" "$folder/"
+  cp "$build/src/app/tavelkorn" "$build/src/app/sample_divisions.txt" "$folder/"
   started=$(date +%s%N)
   "$folder/tavelkorn" >"$folder/out.txt" 2>&1 &
   pid=$!

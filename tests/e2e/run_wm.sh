@@ -127,7 +127,7 @@ public_menu() {
 
 # The match of about two seconds of running time, scored by keys: F5, a
 # wait, F5, Ctrl+A; it leaves its log line.
-two_second_bout="${stamp}MatchDuration=0:0[23] ${names}- Scores\\(Blue\\):  Yuko=0 Wazari=0 Ippon=0 Shidos=0${nothing_white}"
+two_second_bout="${stamp}MatchDuration=0:0[23] ${queued_names}- Scores\\(Blue\\):  Yuko=0 Wazari=0 Ippon=0 Shidos=0${nothing_white}"
 
 # ---- The run ------------------------------------------------------------------------
 note "start under $window_manager"
