@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "board/catalogue.h"
 #include "platform/disk_files.h"
 #include "players/pairing.h"
 #include "players/player_list.h"
@@ -18,11 +19,10 @@
 #include "program/program.h"
 #include "support/fakes.h"
 #include "support/window_under_test.h"
+#include "ui/fonts.h"
 #include "ui/forms/playersPage.h"
 #include "ui/forms/settingsPage.h"
-#include "ui/fonts.h"
 #include "ui/judoUnit1.h"
-#include "board/catalogue.h"
 
 namespace tk::bench {
 namespace {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -127,9 +128,11 @@ TFormpickplayer::TFormpickplayer(EventRunner& runner, QWidget* parent)
           [this](const QModelIndex& current) {
             if (!quiet_ && current.isValid()) Chosen(current.row());
           });
-  // A click on the entry already selected chooses it again.
+  // A click on the entry already selected chooses it again; a click on
+  // another entry chooses it once, by moving the selection.
+  list_->viewport()->installEventFilter(this);
   connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) {
-    if (index == list_->currentIndex() && !quiet_) Chosen(index.row());
+    if (clickRepeats_ && index.isValid() && !quiet_) Chosen(index.row());
   });
   for (ClickLabel* ok : {okLeft_, okRight_}) {
     ok->setText("Ok");
@@ -238,6 +241,10 @@ void TFormpickplayer::OkAreaClicked(ClickLabel* area) {
 // Letters typed in the list go to the filter; Up, Down and the page keys in
 // the filter move the list's selection.
 bool TFormpickplayer::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_->viewport() && event->type() == QEvent::MouseButtonPress) {
+    const auto* press = static_cast<const QMouseEvent*>(event);
+    clickRepeats_ = list_->indexAt(press->position().toPoint()) == list_->currentIndex();
+  }
   if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
   if (watched == list_ && !key->text().isEmpty() && key->text().at(0).isPrint()) {

@@ -58,8 +58,9 @@ class TFormpickplayer : public QDialog, public PickPlayersView {
   ClickLabel* okRight_ = nullptr;     // Panel11
   QLineEdit* filter_ = nullptr;
   QListView* list_ = nullptr;
-  QTimer flash_;        // Timer1
-  bool quiet_ = false;  // the dialog's own moves of the selection choose nothing
+  QTimer flash_;               // Timer1
+  bool quiet_ = false;         // the dialog's own moves of the selection choose nothing
+  bool clickRepeats_ = false;  // the mouse went down on the entry already selected
 };
 
 }  // namespace tk::ui

@@ -146,6 +146,27 @@ TEST(PlayersPageTest, AddPlayerThroughTheDialogTypedAsTheOperatorDoes) {
   EXPECT_TRUE(ui.Errors().empty());
 }
 
+TEST(PlayersPageTest, WhileCtrlIsHeldARowIsDraggedByItsNumberIntoAManualOrder) {
+  CompetitorsWindow ui;
+  ui.SettingsTab(SettingsTab::Players);
+  QTableView* grid = ui.Grid();
+  grid->setFocus();
+  QHeaderView* handle = grid->verticalHeader();
+  EXPECT_TRUE(handle->isHidden());
+  QTest::keyPress(grid, Qt::Key_Control, Qt::ControlModifier);
+  EXPECT_FALSE(handle->isHidden());
+  handle->moveSection(3, 0);  // what a drag of the last row's number to the top does
+  QTest::keyRelease(grid, Qt::Key_Control);
+  EXPECT_TRUE(handle->isHidden());
+  EXPECT_EQ(handle->visualIndex(0), 0) << "the numbers show the rows as they now are";
+  const PlayerRows& rows = ui.program().GetPlayers().List().rows;
+  EXPECT_EQ(rows[0][PlayerField::firstName], "\xC3\x98yvind");
+  EXPECT_EQ(rows[0][PlayerField::manualOrder], "1");
+  EXPECT_EQ(rows[3][PlayerField::manualOrder], "4");
+  EXPECT_EQ(grid->model()->index(0, 0).data().toString(), QString::fromUtf8("\xC3\x98yvind"));
+  EXPECT_EQ(ReadBack(ui.Folder() + "players.txt").substr(0, 8), "\xC3\x98yvind\t");
+}
+
 // The naive load emptied the list before it opened the file.
 TEST(PlayersPageTest, AnUnreadableFileChosenInOpenKeepsTheListAndSaysWhy) {
   CompetitorsWindow ui;
@@ -194,6 +215,34 @@ TEST(PickDialogTest, F10AndTheKeyboardPickTheNextPairWhileTheClockRuns) {
       << clockBefore << " -> " << clockDuring;
   EXPECT_EQ(ui.Names().nextBlue, "Solo ");
   EXPECT_EQ(ui.Names().nextWhite, "Zo\xC3\xAB M\xC3\xBCller");
+}
+
+TEST(PickDialogTest, EachClickChoosesOnceAndTheOkAreaCloses) {
+  CompetitorsWindow ui;
+  ui::TFormpickplayer& dialog = ui.window->PickPlayer();
+  ui.WithDialog(
+      dialog,
+      [&] {
+        QListView* list = dialog.List();
+        const auto click = [&](int row) {
+          QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                            list->visualRect(list->model()->index(row, 0)).center());
+        };
+        click(1);
+        EXPECT_EQ(dialog.Slots()->Text(PickSlot::Player1), "solo ");
+        EXPECT_EQ(dialog.Slots()->Armed(), PickSlot::Player2);
+        click(1);  // the same entry again fills White
+        click(0);
+        EXPECT_EQ(dialog.Slots()->Text(PickSlot::Player1), "ben adams");
+        EXPECT_EQ(dialog.Slots()->Text(PickSlot::Player2), "solo ");
+        QTest::mouseClick(dialog.findChild<QWidget*>("Panel7"), Qt::LeftButton);
+        EXPECT_EQ(dialog.Slots()->Armed(), PickSlot::Player2);
+        QTest::mouseClick(dialog.findChild<QWidget*>("Panel10"), Qt::LeftButton);
+        EXPECT_TRUE(WaitUntil([&] { return !dialog.isVisible(); }, 1000));
+      },
+      [&] { ui.window->RunCommand(Command::ShowPlayerPickList); });
+  EXPECT_EQ(ui.Names().nextBlue, "Ben Adams");
+  EXPECT_EQ(ui.Names().nextWhite, "Solo ");
 }
 
 TEST(PickDialogTest, TypingNarrowsTheListAndDownChoosesTheFirstMatch) {
