@@ -84,10 +84,9 @@ void Divisions::SaveDivisionsAs() {
   options.initialFileName = parts_.divisionsPath;
   const std::optional<std::string> chosen = parts_.dialogs.SaveFile(options);
   if (!chosen) return;
-  const std::string folder = ResolveInFolder(FolderOfPath(*chosen), programFolder_);
+  const std::string chosenPath = ResolveInFolder(*chosen, programFolder_);
   // The full path, so that the next start finds the file from any folder.
-  const std::string path =
-      WithTrailingBackslash(folder) + WithTxtExtension(BareNameOfPath(*chosen));
+  const std::string path = FolderOfPath(chosenPath) + WithTxtExtension(BareNameOfPath(chosenPath));
   WriteAndAnnounce(path);
   parts_.divisionsPath = path;
 }

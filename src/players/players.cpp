@@ -98,9 +98,9 @@ void Players::SavePlayerListAs() {
     options.initialFileName = list_.listFileName;
     const std::optional<std::string> chosen = parts_.dialogs.SaveFile(options);
     if (!chosen) return;
-    list_.listFileName = WithTxtExtension(BareNameOfPath(*chosen));
-    list_.listFolder =
-        WithTrailingBackslash(ResolveInFolder(FolderOfPath(*chosen), programFolder_));
+    const std::string path = ResolveInFolder(*chosen, programFolder_);
+    list_.listFileName = WithTxtExtension(BareNameOfPath(path));
+    list_.listFolder = FolderOfPath(path);
     // The full path, so that the next start finds the list from any folder.
     parts_.listPath = FilePath();
     list_.listNamed = true;
@@ -137,7 +137,7 @@ void Players::Load(const std::string& path) {
   if (rows.empty()) rows.emplace_back();
   list_.rows = std::move(rows);
   list_.listFileName = BareNameOfPath(path);
-  list_.listFolder = WithTrailingBackslash(ResolveInFolder(FolderOfPath(path), programFolder_));
+  list_.listFolder = FolderOfPath(path);  // the callers give a full path
   parts_.listPath = path;
   SetStatusToFile();
   list_.listNamed = true;

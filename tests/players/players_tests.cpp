@@ -147,6 +147,14 @@ TEST_F(PlayersTest, SaveAsGivesTheNameATxtExtensionAndRemembersTheFullPath) {
   EXPECT_EQ(P().GetSettings().LastPlayerListUsed, "/srv/clubs/team.txt");
 }
 
+TEST_F(PlayersTest, ABareNameChosenForSaveAsLiesInTheProgramFolder) {
+  StartWith("Ann\r\n");
+  dialogs_.fileToChoose = "team";
+  Roster().SavePlayerListAs();
+  EXPECT_TRUE(files_.Has(InFolder("team.txt")));
+  EXPECT_EQ(P().GetSettings().LastPlayerListUsed, InFolder("team.txt"));
+}
+
 TEST_F(PlayersTest, ANewListAsksForItsNameAtTheNextSaveAndStaysUnnamedOnCancel) {
   StartWith("Ann\r\n");
   Roster().NewPlayerList();
