@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "ui/forms/formsSupport.h"
 #include "ui/qtText.h"
 
 namespace tk::ui {
@@ -42,19 +43,7 @@ TFormdivisions::TFormdivisions(QWidget* parent) : QDialog(parent) {
     accept();
   });
 
-  auto* buttons = new QHBoxLayout;
-  auto* ok = new QPushButton("Ok", this);
-  ok->setObjectName("BitBtn1");
-  ok->setDefault(true);
-  ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-  auto* cancel = new QPushButton("Cancel", this);
-  cancel->setObjectName("BitBtn2");
-  cancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  column->addLayout(buttons);
+  column->addLayout(DialogButtons(*this));
 }
 
 bool TFormdivisions::Pick(DivisionDialogState& state) {

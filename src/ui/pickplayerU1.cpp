@@ -145,20 +145,7 @@ TFormpickplayer::TFormpickplayer(EventRunner& runner, QWidget* parent)
   middle->addWidget(okRight_);
   column->addLayout(middle, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  auto* ok = new QPushButton("Ok", this);
-  ok->setObjectName("BitBtn1");
-  ok->setDefault(true);
-  ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-  auto* cancel = new QPushButton("Cancel", this);
-  cancel->setObjectName("BitBtn2");
-  cancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  column->addLayout(buttons);
+  column->addLayout(DialogButtons(*this));
 
   flash_.setInterval(kFlashMs);
   connect(&flash_, &QTimer::timeout, this, [this] {

@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "ui/forms/formsSupport.h"
 #include "ui/qtText.h"
 
 namespace tk::ui {
@@ -67,20 +68,9 @@ TFormplayeredit::TFormplayeredit(QWidget* parent) : QDialog(parent) {
   column->addLayout(form);
   column->addStretch(1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  auto* save = new QPushButton("Save", this);
-  save->setObjectName("BitBtn1");
-  save->setDefault(true);
-  save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-  auto* cancel = new QPushButton("Cancel", this);
-  cancel->setObjectName("BitBtn2");
-  cancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-  connect(save, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  buttons->addWidget(save);
-  buttons->addWidget(cancel);
-  column->addLayout(buttons);
+  column->addLayout(DialogButtons(*this, "Save"));
+  auto* save = findChild<QPushButton*>("BitBtn1");
+  auto* cancel = findChild<QPushButton*>("BitBtn2");
   // The tab order is the order of the fields, the buttons last.
   QWidget* const order[] = {firstName_, lastName_, age_,  weight_, male_,
                             club_,      pool_,     paid_, save,    cancel};

@@ -1,17 +1,11 @@
 // The divisions list, its file and the division caption on the board.
-#include <fstream>
-#include <iterator>
 
 #include "board/elements.h"
 #include "program/program_rig.h"
+#include "support/fixtures.h"
 
 namespace tk::test {
 namespace {
-
-std::string Fixture(const char* name) {
-  std::ifstream in(std::string(TK_TEST_DATA) + "/" + name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class DivisionsTest : public ProgramRig {
  protected:

@@ -11,6 +11,12 @@ class PairingTest : public ProgramRig {
  protected:
   Pairing& Pairs() { return P().GetPairing(); }
   PairingState Names() { return Pairs().State(); }
+  void PutNames(const char* blue, const char* white, const char* nextBlue, const char* nextWhite) {
+    Board().SetCaption(kBlueName, blue);
+    Board().SetCaption(kWhiteName, white);
+    Board().SetCaption(kBlueNextName, nextBlue);
+    Board().SetCaption(kWhiteNextName, nextWhite);
+  }
   Program& StartWith(const std::string& players) {
     WriteFile("players.txt", players);
     return Start();
@@ -112,10 +118,7 @@ TEST_F(PairingTest, WithoutTheQueueOptionResetAllLeavesThePairs) {
 
 TEST_F(PairingTest, TwoMovesForgetTheFirstPairAndTheUndoRestoresBothPairsOnce) {
   Start();
-  Board().SetCaption(kBlueName, "A");
-  Board().SetCaption(kWhiteName, "B");
-  Board().SetCaption(kBlueNextName, "C");
-  Board().SetCaption(kWhiteNextName, "D");
+  PutNames("A", "B", "C", "D");
   P().Run(Command::MoveQueuedPlayers);
   P().Run(Command::UndoMoveQueuedPlayers);
   EXPECT_EQ(Names(), (PairingState{"A", "B", "C", "D", "A", "B"}));
@@ -130,10 +133,7 @@ TEST_F(PairingTest, TwoMovesForgetTheFirstPairAndTheUndoRestoresBothPairsOnce) {
 
 TEST_F(PairingTest, SwapsExchangeBlueAndWhite) {
   Start();
-  Board().SetCaption(kBlueName, "A");
-  Board().SetCaption(kWhiteName, "B");
-  Board().SetCaption(kBlueNextName, "C");
-  Board().SetCaption(kWhiteNextName, "D");
+  PutNames("A", "B", "C", "D");
   P().Run(Command::SwapCurrentPlayers);
   P().Run(Command::SwapNextPlayers);
   EXPECT_EQ(Names().currentBlue, "B");

@@ -1,20 +1,15 @@
 // The player file, the clean-up and the sort, on texts and records alone.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "players/list_paths.h"
 #include "players/player_list.h"
+#include "support/fixtures.h"
 #include "util/errors.h"
 
 namespace tk {
 namespace {
 
-std::string Fixture(const char* name) {
-  std::ifstream in(std::string(TK_TEST_DATA) + "/" + name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::Fixture;
 
 PlayerRecord Record(std::initializer_list<std::string> fields) {
   PlayerRecord record;

@@ -1,20 +1,14 @@
 // The player list inside the program: loading at start and from the "Open"
 // dialog, saving, editing, sorting and payment, on an in-memory disk that can
 // fail.
-#include <fstream>
-#include <iterator>
 
 #include "program/program_rig.h"
+#include "support/fixtures.h"
 
 namespace tk::test {
 namespace {
 
 constexpr const char* kElevenTabs = "\t\t\t\t\t\t\t\t\t\t\t";
-
-std::string Fixture(const char* name) {
-  std::ifstream in(std::string(TK_TEST_DATA) + "/" + name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class PlayersTest : public ProgramRig {
  protected:

@@ -18,11 +18,11 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
-#include <fstream>
 #include <functional>
-#include <iterator>
 
 #include "board/elements.h"
+#include "support/fixtures.h"
+#include "support/pictures.h"
 #include "support/window_under_test.h"
 #include "ui/boardWidget.h"
 #include "ui/divisionsU.h"
@@ -35,25 +35,6 @@
 
 namespace tk::test {
 namespace {
-
-std::string Fixture(const char* name) {
-  std::ifstream in(std::string(TK_TEST_DATA) + "/" + name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string ReadBack(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-QString Artifact(const char* name) {
-  QDir().mkpath(QStringLiteral(TK_ARTIFACTS_DIR));
-  return QDir(QStringLiteral(TK_ARTIFACTS_DIR)).filePath(QString::fromLatin1(name));
-}
-
-void Save(QWidget& widget, const char* name) {
-  EXPECT_TRUE(widget.grab().save(Artifact(name))) << name;
-}
 
 // The real window with the sample player file and divisions beside it.
 class CompetitorsWindow : public WindowUnderTest {
@@ -112,7 +93,7 @@ TEST(PlayersPageTest, TheGridShowsTheNormalisedListAndAHeadingClickSortsIt) {
   EXPECT_EQ(grid->model()->headerData(1, Qt::Horizontal), "Lastname *");
   EXPECT_EQ(grid->model()->headerData(0, Qt::Horizontal), "Firstname");
   EXPECT_EQ(grid->model()->index(0, 0).data().toString(), "solo");
-  EXPECT_EQ(ReadBack(ui.Folder() + "players.txt").substr(0, 5), "solo\t");
+  EXPECT_EQ(ReadFileBytes(ui.Folder() + "players.txt").substr(0, 5), "solo\t");
   Save(page, "players_page.png");
 }
 
@@ -138,7 +119,7 @@ TEST(PlayersPageTest, AddPlayerThroughTheDialogTypedAsTheOperatorDoes) {
         QTest::mouseClick(ui.Find<QPushButton>("BitBtn1", &dialog), Qt::LeftButton);
       },
       [&] { QTest::mouseClick(ui.Find<QPushButton>("SpeedButtonAdd", &page), Qt::LeftButton); });
-  const std::string file = ReadBack(ui.Folder() + "players.txt");
+  const std::string file = ReadFileBytes(ui.Folder() + "players.txt");
   EXPECT_NE(file.find("\xC3\x89lise\tdupont\t0\t0\tfemale\t\t-60 kg\tyes\t\t\t\t\r\n"),
             std::string::npos)
       << file;
@@ -164,7 +145,7 @@ TEST(PlayersPageTest, WhileCtrlIsHeldARowIsDraggedByItsNumberIntoAManualOrder) {
   EXPECT_EQ(rows[0][PlayerField::manualOrder], "1");
   EXPECT_EQ(rows[3][PlayerField::manualOrder], "4");
   EXPECT_EQ(grid->model()->index(0, 0).data().toString(), QString::fromUtf8("\xC3\x98yvind"));
-  EXPECT_EQ(ReadBack(ui.Folder() + "players.txt").substr(0, 8), "\xC3\x98yvind\t");
+  EXPECT_EQ(ReadFileBytes(ui.Folder() + "players.txt").substr(0, 8), "\xC3\x98yvind\t");
 }
 
 // The naive load emptied the list before it opened the file.
@@ -180,7 +161,7 @@ TEST(PlayersPageTest, AnUnreadableFileChosenInOpenKeepsTheListAndSaysWhy) {
   EXPECT_EQ(ui.Find<QLabel>("Panel46", &page)->text(),
             QString::fromStdString("Player File: " + ui.Folder() + "players.txt"));
   QTest::mouseClick(ui.Find<QPushButton>("SpeedButtonSave", &page), Qt::LeftButton);
-  EXPECT_EQ(ReadBack(ui.Folder() + "players.txt"), Fixture("players_normalised.txt"));
+  EXPECT_EQ(ReadFileBytes(ui.Folder() + "players.txt"), Fixture("players_normalised.txt"));
 }
 
 TEST(PickDialogTest, F10AndTheKeyboardPickTheNextPairWhileTheClockRuns) {
@@ -318,7 +299,7 @@ TEST(DivisionsTest, TextTypedInTheMemoIsSavedByOk) {
   QTest::keyClick(memo, Qt::Key_Return);
   QTest::keyClicks(memo, "Open");
   QTest::mouseClick(ui.Find<QPushButton>("BitBtn2", &ui.window->GetSettingsPage()), Qt::LeftButton);
-  EXPECT_EQ(ReadBack(ui.Folder() + "sample_divisions.txt"), "U18 (youth)\r\nOpen\r\n");
+  EXPECT_EQ(ReadFileBytes(ui.Folder() + "sample_divisions.txt"), "U18 (youth)\r\nOpen\r\n");
   EXPECT_EQ(ui.program().GetDivisions().Dialog().lines, (DivisionList{"U18 (youth)", "Open"}));
 }
 
