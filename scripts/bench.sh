@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds and runs the board's benchmarks (offscreen Qt) and prints the median
+# Builds and runs the board's and the player list's benchmarks (offscreen Qt) and prints the median
 # of each over repeated runs beside its target; then times the real program
 # from its start to the start-up reset's log line. Usage:
 #   scripts/bench.sh [repetitions]        (default 10)
@@ -9,7 +9,7 @@ build=${TK_BUILD_DIR:-$root/build}
 repetitions=${1:-10}
 
 "$root/scripts/install-deps.sh" tests
-TK_BUILD_DIR=$build "$root/scripts/build.sh" tests tk_board_bench tavelkorn
+TK_BUILD_DIR=$build "$root/scripts/build.sh" tests tk_board_bench tk_players_bench tavelkorn
 
 export QT_QPA_PLATFORM=offscreen
 work=$(mktemp -d)
@@ -17,11 +17,13 @@ trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-"$build/bench/tk_board_bench" --benchmark_repetitions="$repetitions" \
-  --benchmark_report_aggregates_only=true >"$work/bench.txt" 2>"$work/bench.err" || {
-  cat "$work/bench.txt" "$work/bench.err" >&2
-  exit 1
-}
+for bench in tk_board_bench tk_players_bench; do
+  "$build/bench/$bench" --benchmark_repetitions="$repetitions" \
+    --benchmark_report_aggregates_only=true >>"$work/bench.txt" 2>"$work/bench.err" || {
+    cat "$work/bench.txt" "$work/bench.err" >&2
+    exit 1
+  }
+done
 if grep -q 'ERROR OCCURRED' "$work/bench.txt"; then
   grep 'ERROR OCCURRED' "$work/bench.txt" >&2
   exit 1
@@ -36,6 +38,10 @@ awk '
     target["BM_RealignPanels/3840/2160"] = "< 10 ms"
     target["BM_PublicCopyAndRepaint"] = "< 8 ms"
     target["BM_StartupToFirstPaintedBoard"] = "< 1000 ms"
+    target["BM_LoadNormaliseSortSave"] = "< 100 ms (10,000 players)"
+    target["BM_SortByAge"] = "< 20 ms (10,000 players)"
+    target["BM_RefreshPickList"] = "< 20 ms (10,000 players)"
+    target["BM_ShowPlayersPage"] = "no visible pause (10,000 rows)"
   }
   $1 ~ /_median$/ {
     name = $1
@@ -50,7 +56,7 @@ awk '
 times=()
 for _ in $(seq 5); do
   folder=$(mktemp -d "$work/run.XXXXXX")
-  cp "$build/src/app/tavelkorn" "$folder/"
+  cp "$build/src/app/tavelkorn" "$build/src/app/sample_divisions.txt" "$folder/"
   started=$(date +%s%N)
   "$folder/tavelkorn" >"$folder/out.txt" 2>&1 &
   pid=$!

@@ -73,6 +73,17 @@ const MouseRow kMainBoard[] = {
     {kBlueHalf, Command::RealignBoard},
     {kWhiteHalf, Command::RealignBoard},
     {kLastMatchBanner, Command::HideLastMatchBanner},
+    // The names: a click picks that pair; the right button opens their menu.
+    {kBlueName, Command::PickCurrentPlayers, Command::None, Command::None, Command::None,
+     Menu::PlayersPopup},
+    {kWhiteName, Command::PickCurrentPlayers, Command::None, Command::None, Command::None,
+     Menu::PlayersPopup},
+    {kBlueNextName, Command::PickNextPlayers, Command::None, Command::None, Command::None,
+     Menu::PlayersPopup},
+    {kWhiteNextName, Command::PickNextPlayers, Command::None, Command::None, Command::None,
+     Menu::PlayersPopup},
+    {kBlueDivision, Command::PickDivision},
+    {kWhiteDivision, Command::PickDivision},
 };
 
 // A click on the free area of either half lays the public board out again.

@@ -91,6 +91,16 @@ enum class Command {
   RealignBoard,
   HideLastMatchBanner,
   RealignPublicBoard,
+  // The competitors
+  ShowPlayerPickList,
+  PickCurrentPlayers,
+  PickNextPlayers,
+  PickPlayersFromMenu,
+  MoveQueuedPlayers,
+  UndoMoveQueuedPlayers,
+  SwapCurrentPlayers,
+  SwapNextPlayers,
+  PickDivision,
 };
 
 // The menus a command can stand in: the main menu's titles, then the pop-up

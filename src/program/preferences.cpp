@@ -42,6 +42,7 @@ void Preferences::WriteFile() const {
 
 void Preferences::Open() {
   if (parts_.match.ClockOnHajime()) parts_.match.HajimeMatte();
+  Run(steps_.tidyPlayerList);
   parts_.pages.Show(Page::Settings);
 }
 
@@ -56,19 +57,15 @@ void Preferences::Apply() {
   parts_.pages.Show(Page::Scoreboard);
   if (helperMode_) LockBoardForHelper();
   parts_.appearance.Realign();
-  ShowNameElements();
+  Run(steps_.refreshPickList);
+  Run(steps_.handOverDivisions);
+  Run(steps_.saveDivisions);
   parts_.match.CalcAndColorScores();
 }
 
 void Preferences::LockBoardForHelper() {
   for (const char* name : kHelperDisabled) parts_.board.SetEnabled(name, false);
   for (const char* name : kHelperHidden) parts_.board.SetVisible(name, false);
-}
-
-void Preferences::ShowNameElements() {
-  for (const char* name : kPlayerNames) {
-    parts_.board.SetVisible(name, parts_.settings.PlayersNamesDisplay);
-  }
 }
 
 void Preferences::Cancel() {

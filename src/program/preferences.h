@@ -3,7 +3,9 @@
 // "Discard your preferences and revert to defaults".
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "board/board_model.h"
 #include "engine/match.h"
@@ -32,6 +34,15 @@ class SettingsView {
   virtual void ShowSettings() {}
 };
 
+// Steps of opening and applying the settings that belong to other owners,
+// filled in by name; an empty step does nothing.
+struct SettingsSteps {
+  std::function<void()> tidyPlayerList;     // opening: the player list's clean-up
+  std::function<void()> refreshPickList;    // apply: names shown or hidden, pick list
+  std::function<void()> handOverDivisions;  // apply: the division dialog's lines
+  std::function<void()> saveDivisions;      // apply: the divisions file
+};
+
 struct PreferencesParts {
   Settings& settings;
   BoardModel& board;  // the operator's board
@@ -50,6 +61,7 @@ class Preferences {
               bool helperMode);
 
   void Attach(SettingsView& view) { view_.Attach(view); }
+  void SetSteps(SettingsSteps steps) { steps_ = std::move(steps); }
   SettingsView& View() { return *view_; }
 
   // The settings file: read once at start, written once at close.
@@ -72,7 +84,9 @@ class Preferences {
   // The match length read or reverted goes through the duration rule.
   StoreMatchLength MatchLengthStore();
   void LockBoardForHelper();
-  void ShowNameElements();
+  static void Run(const std::function<void()>& step) {
+    if (step) step();
+  }
 
   PreferencesParts parts_;
   std::string settingsFile_;
@@ -80,6 +94,7 @@ class Preferences {
   bool helperMode_;
   bool toolTipsOn_ = false;
   ViewSlot<SettingsView> view_;
+  SettingsSteps steps_;
 };
 
 }  // namespace tk

@@ -44,6 +44,26 @@ Program::Program(ProgramPorts ports, std::string executablePath, std::vector<std
       appearance_(mainBoard_, settings_, match_),
       publicScreen_(mainBoard_, ports_.measure, ports_.screens,
                    [this] { return appearance_.ClockBackgroundColour(); }),
+      signals_(helperMode_),
+      divisions_({.board = mainBoard_,
+                  .files = ports_.files,
+                  .dialogs = ports_.dialogs,
+                  .helperSignals = signals_,
+                  .divisionsPath = settings_.LastPoolsListUsed,
+                  .dialogFolder = [this] { return players_.List().listFolder; }},
+                 programFolder_),
+      players_({.files = ports_.files,
+                .dialogs = ports_.dialogs,
+                .helperSignals = signals_,
+                .listPath = settings_.LastPlayerListUsed,
+                .poolChoices = [this] { return divisions_.Lines(); }},
+               programFolder_),
+      pairing_({.board = mainBoard_,
+                .settings = settings_,
+                .helperSignals = signals_,
+                .realign = [this] { appearance_.Realign(); },
+                .blueSideColour =
+                    [this] { return RgbFromColourValue(appearance_.PreviewScheme()); }}),
       preferences_({.settings = settings_,
                     .board = mainBoard_,
                     .match = match_,
@@ -67,7 +87,12 @@ Program::Program(ProgramPorts ports, std::string executablePath, std::vector<std
       printSheets_(ports_.files, ports_.shell, ports_.dialogs, ports_.clock, programFolder_),
       commands_(CommandRows(), helperMode_) {
   match_.SetHooks({.realignPanels = [this] { appearance_.Realign(); },
+                   .moveQueuedPlayers = [this] { pairing_.MoveQueuedPlayers(); },
                    .applySettings = [this] { preferences_.Apply(); }});
+  preferences_.SetSteps({.tidyPlayerList = [this] { players_.CleanupNamesGrid(); },
+                         .refreshPickList = [this] { pairing_.RefreshPickList(players_.List()); },
+                         .handOverDivisions = [this] { divisions_.HandOver(); },
+                         .saveDivisions = [this] { divisions_.SaveDivisions(); }});
 }
 
 Program::~Program() = default;
@@ -110,6 +135,12 @@ void Program::OnShow() {
   // (the helper shows it at once) never writes an empty slide over it.
   StartupStep([this] { slides_.PickTab(0); });
   settingsView.ShowSettings();
+  // The lists load before the settings apply, which hands them on. A list
+  // loaded from another folder stays there: its saves go back to its file.
+  StartupStep([this] {
+    if (players_.ListFileExists()) players_.SilentLoadPlayers();
+  });
+  StartupStep([this] { divisions_.SilentLoadPools(); });
   StartupStep([this] { preferences_.Apply(); });
   appearance_.SetClockBackground(kStartClockBackground);
 

@@ -33,6 +33,10 @@
 #include "program/pages.h"
 #include "program/preferences.h"
 #include "program/public_screen.h"
+#include "players/divisions.h"
+#include "players/pairing.h"
+#include "players/players.h"
+#include "players/signals.h"
 #include "records/last_match_banner.h"
 #include "records/print_sheets.h"
 #include "records/tournament_log.h"
@@ -125,6 +129,10 @@ class Program {
   Slideshow& GetSlideshow() { return slideshow_; }
   InjuryTimer& Injury() { return injury_; }
   PrintSheets& Printing() { return printSheets_; }
+  Players& GetPlayers() { return players_; }
+  Pairing& GetPairing() { return pairing_; }
+  Divisions& GetDivisions() { return divisions_; }
+  Signals& GetSignals() { return signals_; }
   bool HelperMode() const { return helperMode_; }
   const std::string& ProgramFolder() const { return programFolder_; }
   int MatNumber() const { return matNumber_; }
@@ -154,6 +162,10 @@ class Program {
   Pages pages_;
   Appearance appearance_;
   PublicScreen publicScreen_;
+  Signals signals_;
+  Divisions divisions_;
+  Players players_;
+  Pairing pairing_;
   Preferences preferences_;
   InfoPages infoPages_;
   Slides slides_;

@@ -39,6 +39,12 @@ class Row {
     row_.enabledWhen = std::move(rule);
     return std::move(*this);
   }
+  // A command that needs what it was started from, standing in a menu.
+  Row&& In(std::vector<Place> places, std::string caption) && {
+    row_.places = std::move(places);
+    row_.caption = std::move(caption);
+    return std::move(*this);
+  }
   Row&& CheckedWhen(std::function<bool()> rule) && {
     row_.checkedWhen = std::move(rule);
     return std::move(*this);
@@ -288,6 +294,33 @@ std::vector<CommandRow> Program::CommandRows() {
     appearance_.Realign();
   }));
   add(Row(Command::RealignPublicBoard, [&slave](const CommandContext&) { slave.Realign(); }));
+
+  // ---- The competitors: the names and divisions on the board
+  Pairing& pairs = pairing_;
+  const auto pick = [&pairs](Pair pair) {
+    return [&pairs, pair](const CommandContext&) { pairs.PickPlayers(pair); };
+  };
+  const std::vector<Place> namesMenu = In(Menu::PlayersPopup);
+  const std::vector<Place> namesMenuAfterLine = {Place{Menu::PlayersPopup, {}, true}};
+  add(Row(Command::ShowPlayerPickList, In(Menu::Play), "Show player pick list", "F10",
+          [&pairs] { pairs.PickPlayers(Pair::Next); })
+          .NotInHelper()
+          .EnabledWhen([&pairs] { return pairs.PickListEnabled(); }));
+  add(Row(Command::PickCurrentPlayers, pick(Pair::Current)));
+  add(Row(Command::PickNextPlayers, pick(Pair::Next)));
+  add(Row(Command::PickPlayersFromMenu,
+          [&pairs](const CommandContext& c) { pairs.PickPlayersFromMenu(c.element); })
+          .In(namesMenu, "Pick Players"));
+  add(Row(Command::MoveQueuedPlayers, namesMenuAfterLine,
+          "Move queued players to \"Current Match\"", "", [&pairs] { pairs.MoveQueuedPlayers(); }));
+  add(Row(Command::UndoMoveQueuedPlayers, namesMenu, "UNDO \"Move Queued Players\" ", "",
+          [&pairs] { pairs.UndoMoveQueuedPlayers(); })
+          .EnabledWhen([&pairs] { return pairs.UndoMoveEnabled(); }));
+  add(Row(Command::SwapCurrentPlayers, namesMenuAfterLine, "Swap CURRENT players - Blue with White",
+          "", [&pairs] { pairs.SwapCurrentPlayers(); }));
+  add(Row(Command::SwapNextPlayers, namesMenu, "Swap NEXT players - Blue with White", "",
+          [&pairs] { pairs.SwapNextPlayers(); }));
+  add(Row(Command::PickDivision, [this](const CommandContext&) { divisions_.PickDivision(); }));
   return rows;
 }
 

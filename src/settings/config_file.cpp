@@ -60,8 +60,12 @@ std::vector<std::string> SettingsLines(const Files& files, const std::string& pa
   return lines;
 }
 
-void FallBackIfMissing(const Files& files, std::string& path, const std::string& fallback) {
-  if (!files.Exists(path)) path = fallback;
+// A bare name, as settings files of earlier versions hold, lies in the
+// program folder; the path is kept in full from then on.
+void FallBackIfMissing(const Files& files, std::string& path, const std::string& folder,
+                       const std::string& fallback) {
+  if (!path.empty() && path.front() != '/') path = folder + path;
+  if (!files.Exists(path)) path = folder + fallback;
 }
 
 std::string ValueText(const SettingDecl& decl, const Settings& settings) {
@@ -110,8 +114,8 @@ void ReadConfig(const Files& files, const std::string& path, const std::string& 
     firstError = std::current_exception();
   }
   const std::string folder = WithTrailingBackslash(programFolder);
-  FallBackIfMissing(files, settings.LastPoolsListUsed, folder + "sample_divisions.txt");
-  FallBackIfMissing(files, settings.LastPlayerListUsed, folder + "players.txt");
+  FallBackIfMissing(files, settings.LastPoolsListUsed, folder, "sample_divisions.txt");
+  FallBackIfMissing(files, settings.LastPlayerListUsed, folder, "players.txt");
   settings.ResetLinkvisible = true;
   if (firstError) std::rethrow_exception(firstError);
 }

@@ -19,8 +19,9 @@ std::string SettingsFilePath(const std::string& executablePath);
 // and lines without "=" change nothing; the last line of a key wins; whole
 // numbers are brought into their range; a UTF-8 byte-order mark before the
 // first key is skipped. A missing file leaves the settings as they are. List
-// paths that name no file fall back to `programFolder` + "players.txt" /
-// "sample_divisions.txt", and ResetLinkvisible is forced on.
+// paths are kept in full: a bare name lies in `programFolder`; one that names
+// no file falls back to `programFolder` + "players.txt" /
+// "sample_divisions.txt". ResetLinkvisible is forced on.
 // A whole number that does not convert leaves its setting as it was and the
 // reading goes on with the next line; once the file is read, the fall-backs
 // and the forcing done, the first such ConversionError is thrown so that the

@@ -13,6 +13,11 @@
 #include "ui/InjuryU1.h"
 #include "ui/boardWidget.h"
 #include "ui/coreTimer.h"
+#include "ui/divisionsU.h"
+#include "ui/forms/divisionsPage.h"
+#include "ui/forms/playersPage.h"
+#include "ui/pickplayerU1.h"
+#include "ui/player_editU1.h"
 #include "ui/forms/rewriteU1.h"
 #include "ui/forms/settingsPage.h"
 #include "ui/forms/slideShowPage.h"
@@ -69,6 +74,12 @@ TFormjudo::TFormjudo(FormjudoOptions options)
   program_->GetSlideshow().Attach(*movie_);
   injury_ = new TFormInjury(*program_, *this, this);
   program_->Injury().Attach(*injury_);
+  playerEdit_ = new TFormplayeredit(this);
+  program_->GetPlayers().Attach(static_cast<PlayerEditView&>(*playerEdit_));
+  pickPlayer_ = new TFormpickplayer(*this, this);
+  program_->GetPairing().Attach(*pickPlayer_);
+  divisionsDialog_ = new TFormdivisions(this);
+  program_->GetDivisions().Attach(static_cast<DivisionsDialogView&>(*divisionsDialog_));
   ConnectBoard();
 
   tickTimer_.setSingleShot(true);
@@ -135,6 +146,16 @@ void TFormjudo::BuildPages() {
   program_->GetSlides().Attach(settingsPage_->SlideShow());
   program_->Info().Attach(static_cast<HelpView&>(*helpPage_));
   program_->Info().Attach(static_cast<LogView&>(*logPage_));
+  playersPage_ = new PlayersPage(*program_, *settingsPage_);
+  divisionsPage_ = new DivisionsPage(*program_);
+  playersPage_->setObjectName("PlayersPage");
+  divisionsPage_->setObjectName("DivisionsPage");
+  playersPage_->SetGuard(guard);
+  divisionsPage_->SetGuard(guard);
+  settingsPage_->AddPage(SettingsTab::Players, playersPage_, " Players  ");
+  settingsPage_->AddPage(SettingsTab::Divisions, divisionsPage_, " Divisions ");
+  program_->GetPlayers().Attach(static_cast<PlayersPageView&>(*playersPage_));
+  program_->GetDivisions().Attach(static_cast<DivisionsPageView&>(*divisionsPage_));
   settingsPage_->setObjectName("Settings");
   helpPage_->setObjectName("help4");
   logPage_->setObjectName("log7");

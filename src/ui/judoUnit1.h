@@ -32,6 +32,11 @@ class TFormMovie;
 class TFormInjury;
 class TFormPrint;
 class CoreTimer;
+class PlayersPage;
+class DivisionsPage;
+class TFormplayeredit;
+class TFormpickplayer;
+class TFormdivisions;
 
 struct FormjudoOptions {
   // The running executable: its folder is the program folder.
@@ -65,6 +70,11 @@ class TFormjudo : public QMainWindow,
   TFormInjury& Injury() { return *injury_; }
   TFormPrint& Print() { return *print_; }
   SettingsPage& GetSettingsPage() { return *settingsPage_; }
+  PlayersPage& GetPlayersPage() { return *playersPage_; }
+  DivisionsPage& GetDivisionsPage() { return *divisionsPage_; }
+  TFormplayeredit& PlayerEdit() { return *playerEdit_; }
+  TFormpickplayer& PickPlayer() { return *pickPlayer_; }
+  TFormdivisions& DivisionsDialog() { return *divisionsDialog_; }
   CommandMenus& Menus() { return *menus_; }
   QWidget* CurrentPage() const;
 
@@ -125,6 +135,11 @@ class TFormjudo : public QMainWindow,
   SettingsPage* settingsPage_ = nullptr;
   HelpPage* helpPage_ = nullptr;
   LogPage* logPage_ = nullptr;
+  PlayersPage* playersPage_ = nullptr;
+  DivisionsPage* divisionsPage_ = nullptr;
+  TFormplayeredit* playerEdit_ = nullptr;
+  TFormpickplayer* pickPlayer_ = nullptr;
+  TFormdivisions* divisionsDialog_ = nullptr;
   // A window of its own that stays in front of this one.
   TFormslave2* slave_ = nullptr;
   TFormrewrite* rewrite_ = nullptr;

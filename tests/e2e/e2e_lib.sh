@@ -99,7 +99,7 @@ folder=$(mktemp -d "${TMPDIR:-/tmp}/tk-e2e.XXXXXX")
 mkdir -p "$folder/app" "$folder/cwd" "$folder/runtime"
 chmod 700 "$folder/runtime"
 cp "$program_src" "$folder/app/tavelkorn"
-for extra in TADA.WAV readme.txt; do
+for extra in TADA.WAV readme.txt sample_divisions.txt; do
   [ -f "$(dirname "$program_src")/$extra" ] && cp "$(dirname "$program_src")/$extra" "$folder/app/"
 done
 app="$folder/app"
@@ -242,10 +242,12 @@ header='The log file is appended to every time the scoreboard is RESET, therefor
 hyphens=$(printf '%*s' 137 '' | tr ' ' '-')
 stamp='^[^ ].* [0-9]{1,2}:[0-9]{2}(:[0-9]{2})?( ?[AaPp][Mm])? '
 names="Player\`s name v Player\`s name  "
+# After the start-up reset the queue stands on the mat: "Next Player " on both sides.
+queued_names="Next Player  v Next Player   "
 nothing_white=' - Scores\(White\):  Yuko=0 Wazari=0 Ippon=0 Shidos=0$'
 # A reset of an untouched board: the clock stood at the match length.
 empty_board="${stamp}MatchDuration=0:00 ${names}- Scores\\(Blue\\):  Yuko=0 Wazari=0 Ippon=0 Shidos=0${nothing_white}"
-one_wazari="${stamp}MatchDuration=0:0[23] ${names}- Scores\\(Blue\\):  Yuko=0 Wazari=1 Ippon=0 Shidos=0${nothing_white}"
+one_wazari="${stamp}MatchDuration=0:0[23] ${queued_names}- Scores\\(Blue\\):  Yuko=0 Wazari=1 Ippon=0 Shidos=0${nothing_white}"
 
 # Every line of the file ends with CR LF, the last one too.
 check_crlf() {

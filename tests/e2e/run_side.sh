@@ -84,7 +84,7 @@ press Escape 0.8
 focus_main
 press ctrl+a 0.8
 # The clock ran about 1.6 s before the injury window stopped it.
-stopped_bout="${stamp}MatchDuration=0:0[12] ${names}- Scores\\(Blue\\):  Yuko=0 Wazari=0 Ippon=0 Shidos=0${nothing_white}"
+stopped_bout="${stamp}MatchDuration=0:0[12] ${queued_names}- Scores\\(Blue\\):  Yuko=0 Wazari=0 Ippon=0 Shidos=0${nothing_white}"
 check_log 1 "$empty_board" "$stopped_bout"
 
 stop_program

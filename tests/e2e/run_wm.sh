@@ -127,7 +127,9 @@ public_menu() {
 
 # The match of about two seconds of running time, scored by keys: F5, a
 # wait, F5, Ctrl+A; it leaves its log line.
-two_second_bout="${stamp}MatchDuration=0:0[23] ${names}- Scores\\(Blue\\):  Yuko=0 Wazari=0 Ippon=0 Shidos=0${nothing_white}"
+two_second_bout="${stamp}MatchDuration=0:0[23] ${queued_names}- Scores\\(Blue\\):  Yuko=0 Wazari=0 Ippon=0 Shidos=0${nothing_white}"
+# After a second Reset ALL the queue is empty on the mat too.
+later_bout="${stamp}MatchDuration=0:0[23] Next Player \\. \\. \\. v Next Player \\. \\. \\.  - Scores\\(Blue\\):  Yuko=0 Wazari=0 Ippon=0 Shidos=0${nothing_white}"
 
 # ---- The run ------------------------------------------------------------------------
 note "start under $window_manager"
@@ -182,7 +184,7 @@ press F5 2.2
 press F5
 press Escape 0.8
 press ctrl+a 0.8
-check_log 3 "$empty_board" "$two_second_bout" "$two_second_bout"
+check_log 3 "$empty_board" "$two_second_bout" "$later_bout"
 
 stop_program
 finish_run

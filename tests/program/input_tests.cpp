@@ -275,7 +275,7 @@ TEST_F(InputTest, RightButtonOpensThePopUpOfTheElement) {
       {"Panel26", Menu::UndoPopup},        {"Panel38", Menu::UndoPopup},
       {"Label39", Menu::BoutLengthsPopup}, {"Label2", Menu::GoldenScorePopup},
       {"Label15", std::nullopt},           {"Panel6", std::nullopt},
-      {"Label71", std::nullopt},           {"NoSuchElement", std::nullopt},
+      {"Label71", Menu::PlayersPopup},     {"NoSuchElement", std::nullopt},
   };
   for (const auto& [element, popup] : cases) {
     EXPECT_EQ(program.MainBoardPopup(element), popup) << element;

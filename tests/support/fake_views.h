@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/match.h"
 #include "program/program.h"
@@ -29,7 +30,13 @@ class FakeView : public MainWindowView,
                  public SlideEditorView,
                  public SlideshowView,
                  public InjuryView,
-                 public PrintView {
+                 public PrintView,
+
+                 public PlayersPageView,
+                 public PlayerEditView,
+                 public PickPlayersView,
+                 public DivisionsPageView,
+                 public DivisionsDialogView {
  public:
   // The main window.
   std::string applicationTitle, mainCaption;
@@ -134,6 +141,58 @@ class FakeView : public MainWindowView,
   }
   void ClosePrintDialog() override { printShown = false; }
 
+  // The Players page.
+  int listShows = 0;
+  int selectedRow = -1;
+  std::string playersStatus;
+  bool undoUnpaidEnabled = false;
+  void ShowList() override { ++listShows; }
+  void SelectRow(int row) override { selectedRow = row; }
+  void ShowStatus(const std::string& text) override { playersStatus = text; }
+  void EnableUndoUnpaid(bool enabled) override { undoUnpaidEnabled = enabled; }
+
+  // The player dialog: the operator's part; empty: "Cancel".
+  std::function<std::optional<PlayerDetails>(const PlayerDetails&)> editPlayer;
+  std::optional<PlayerDetails> playerShown;
+  std::vector<std::string> poolChoicesShown;
+  std::optional<PlayerDetails> Edit(const PlayerDetails& details,
+                                    const std::vector<std::string>& poolChoices) override {
+    playerShown = details;
+    poolChoicesShown = poolChoices;
+    return editPlayer ? editPlayer(details) : std::nullopt;
+  }
+
+  // The pick dialog: the entries the operator chooses, in order, then "Ok"
+  // (or "Cancel" when `pickOk` is false).
+  std::vector<int> pickChoices;
+  bool pickOk = true;
+  std::optional<PickRequest> pickShown;
+  std::vector<PickEntry> pickEntriesShown;
+  int picks = 0;
+  std::optional<std::pair<std::string, std::string>> Pick(const PickRequest& request) override {
+    ++picks;
+    pickShown = request;
+    pickEntriesShown = *request.entries;
+    pickShown->entries = nullptr;
+    PickSlots chosen(request.blue, request.white);
+    for (int choice : pickChoices) chosen.Choose(pickEntriesShown.at(static_cast<std::size_t>(choice)).text);
+    if (!pickOk) return std::nullopt;
+    return std::pair{chosen.Text(PickSlot::Player1), chosen.Text(PickSlot::Player2)};
+  }
+
+  // The Divisions page and the division dialog.
+  DivisionList divisionLinesShown;
+  std::string divisionsFileShown;
+  void ShowLines(const DivisionList& lines) override { divisionLinesShown = lines; }
+  void ShowFile(const std::string& path) override { divisionsFileShown = path; }
+  // The operator's part: the state as left, and "Ok" (true) or not.
+  std::function<bool(DivisionDialogState&)> pickDivision;
+  std::optional<DivisionDialogState> divisionDialogShown;
+  bool Pick(DivisionDialogState& state) override {
+    divisionDialogShown = state;
+    return pickDivision ? pickDivision(state) : false;
+  }
+
   // The 900 ms one-shot fires.
   void FireLayoutTimer(Program& program) {
     layoutTimerRunning = false;
@@ -190,6 +249,11 @@ inline void AttachViews(Program& program, FakeView& view, FakeRewriteDialog& rew
   program.GetSlideshow().Attach(static_cast<SlideshowView&>(view));
   program.Injury().Attach(static_cast<InjuryView&>(view));
   program.Printing().Attach(static_cast<PrintView&>(view));
+  program.GetPlayers().Attach(static_cast<PlayersPageView&>(view));
+  program.GetPlayers().Attach(static_cast<PlayerEditView&>(view));
+  program.GetPairing().Attach(static_cast<PickPlayersView&>(view));
+  program.GetDivisions().Attach(static_cast<DivisionsPageView&>(view));
+  program.GetDivisions().Attach(static_cast<DivisionsDialogView&>(view));
 }
 
 }  // namespace tk::test

@@ -10,22 +10,12 @@
 #include <QTimer>
 
 #include "support/fake_views.h"
+#include "support/pictures.h"
 #include "support/window_under_test.h"
 #include "ui/forms/rewriteU1.h"
 
 namespace tk::test {
 namespace {
-
-QString Artifact(const char* name) {
-  QDir().mkpath(QStringLiteral(TK_ARTIFACTS_DIR));
-  return QDir(QStringLiteral(TK_ARTIFACTS_DIR)).filePath(QString::fromLatin1(name));
-}
-
-void Save(QWidget& widget, const char* name) {
-  const QPixmap picture = widget.grab();
-  ASSERT_FALSE(picture.isNull()) << name;
-  EXPECT_TRUE(picture.save(Artifact(name))) << name;
-}
 
 // The page shown at the size given, under the menu bar and the blank strip.
 void ShowPageAt(WindowUnderTest& ui, int width, int height) {
@@ -44,7 +34,7 @@ TEST(ScreenshotTest, SettingsPages) {
   auto* tabs = ui.Find<QTabWidget>("SettingsTabs");
   const char* names[] = {"settings_time.png", "settings_appearance.png", "settings_rules.png",
                          "settings_useability.png"};
-  ASSERT_GE(tabs->count(), 4);
+  ASSERT_GE(tabs->count(), 4);  // the competitors' pages follow, pictured with them
   for (int i = 0; i < 4; ++i) {
     tabs->setCurrentIndex(i);
     QTest::qWait(20);

@@ -85,19 +85,22 @@ TEST(SettingsPageTest, FieldsShowTheSettingsReadAtStart) {
   EXPECT_EQ(h.Find<QScrollBar>("ScrollBar3")->value(), 40);
 }
 
-TEST(SettingsPageTest, TabsInOrderAndUnbuiltTabsCannotBeSelected) {
+TEST(SettingsPageTest, TabsInOrderWhicheverOwnerAddsItsPageFirst) {
   SettingsWindow h;
   auto* tabs = h.Find<QTabWidget>("SettingsTabs");
   ASSERT_NE(tabs, nullptr);
   const QStringList expected = {"  Time Settings  ", "  Appearance and Sounds  ",
-                                "  Rules and Refereeing  ", "  Useability  ", "  SlideShow  "};
+                                "  Rules and Refereeing  ", "  Useability  ", " Players  ",
+                                " Divisions ", "  SlideShow  "};
   ASSERT_EQ(tabs->count(), expected.size());
   for (int i = 0; i < tabs->count(); ++i) EXPECT_EQ(tabs->tabText(i), expected[i]);
 
   h.Form().SelectTab(SettingsTab::Rules);
   EXPECT_EQ(tabs->currentIndex(), 2);
   h.Form().SelectTab(SettingsTab::Players);
-  EXPECT_EQ(tabs->currentIndex(), 2);
+  EXPECT_EQ(tabs->currentIndex(), 4);
+  h.Form().SelectTab(SettingsTab::SlideShow);
+  EXPECT_EQ(tabs->currentIndex(), 6);
 }
 
 TEST(SettingsPageTest, MatchMinutesBeforeFirstHajimeResetClockAndGoldenScoreAtOnce) {
@@ -328,12 +331,13 @@ TEST(SettingsPageTest, EmergencyGoSetsTheClockAndReturnsToTheBoard) {
 TEST(SettingsPageTest, HelperModeHasNoScoreboardTabsAndNoRevert) {
   SettingsWindow h({}, {"h"});
   auto* tabs = h.Find<QTabWidget>("SettingsTabs");
-  ASSERT_EQ(tabs->count(), 1);
-  EXPECT_EQ(tabs->tabText(0), "  SlideShow  ");
+  ASSERT_EQ(tabs->count(), 3);
+  EXPECT_EQ(tabs->tabText(tabs->currentIndex()), " Players  ");
   EXPECT_TRUE(h.Find<QPushButton>("SpeedButton19")->isHidden());
   EXPECT_FALSE(h.Find<QPushButton>("BitBtn2")->isHidden());
   h.Form().SelectTab(SettingsTab::Time);
-  EXPECT_EQ(tabs->count(), 1);
+  EXPECT_EQ(tabs->count(), 3);
+  EXPECT_EQ(tabs->tabText(tabs->currentIndex()), " Players  ");
 }
 
 TEST(SettingsPageTest, ProgramChangesShowWithoutFeedingBack) {

@@ -1,6 +1,10 @@
 #include "ui/forms/formsSupport.h"
 
+#include <QDialog>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStyle>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QWidget>
@@ -49,6 +53,25 @@ QFont PixelFont(const char* family, int pixels, bool bold) {
   font.setPixelSize(pixels);
   font.setBold(bold);
   return font;
+}
+
+QHBoxLayout* DialogButtons(QDialog& dialog, const char* okCaption) {
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  auto* ok = new QPushButton(QString::fromLatin1(okCaption), &dialog);
+  ok->setObjectName("BitBtn1");
+  ok->setDefault(true);
+  const bool saves = QLatin1String(okCaption) == QLatin1String("Save");
+  ok->setIcon(dialog.style()->standardIcon(saves ? QStyle::SP_DialogSaveButton
+                                                 : QStyle::SP_DialogOkButton));
+  auto* cancel = new QPushButton("Cancel", &dialog);
+  cancel->setObjectName("BitBtn2");
+  cancel->setIcon(dialog.style()->standardIcon(QStyle::SP_DialogCancelButton));
+  QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+  QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  return buttons;
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {

@@ -10,6 +10,8 @@
 
 class QWidget;
 class QMouseEvent;
+class QDialog;
+class QHBoxLayout;
 
 namespace tk::ui {
 
@@ -29,6 +31,10 @@ void SetTextColour(QWidget* widget, std::uint32_t text);
 
 // A font by family, pixel size and weight.
 QFont PixelFont(const char* family, int pixels, bool bold);
+
+// A dialog's closing buttons at its bottom right: BitBtn1 (the default
+// button, closing with OK) captioned `okCaption`, and BitBtn2 "Cancel".
+QHBoxLayout* DialogButtons(QDialog& dialog, const char* okCaption = "Ok");
 
 // A caption panel that reports a press of the left button.
 class ClickLabel : public QLabel {

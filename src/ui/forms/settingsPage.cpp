@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <array>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -141,6 +142,8 @@ struct SettingsPage::Impl {
   std::array<QWidget*, 4> scoreboardPages{};
   SlideShowPage* slideShow = nullptr;
   QWidget* slideShowTab = nullptr;
+  // The pages of other owners by their tab.
+  std::map<SettingsTab, QWidget*> addedPages;
   QPushButton* revert = nullptr;
   std::vector<std::pair<NumberField*, int Settings::*>> numbers;
   std::vector<std::pair<QCheckBox*, bool Settings::*>> checks;
@@ -558,7 +561,7 @@ SettingsPage::SettingsPage(Program& program, QWidget* parent)
   impl_->slideShow->SetGuard([this](const std::function<void()>& h) { impl_->Run(h); });
   impl_->slideShowTab = Scrolling(impl_->slideShow);
   impl_->slideShow->setMaximumWidth(QWIDGETSIZE_MAX);  // the editor takes the width it has
-  impl_->tabs->addTab(impl_->slideShowTab, "  SlideShow  ");
+  AddPage(SettingsTab::SlideShow, impl_->slideShowTab, "  SlideShow  ");
   column->addWidget(impl_->tabs, 1);
   column->addWidget(impl_->BuildBottomBar());
   RefreshFromSettings();
@@ -593,14 +596,32 @@ SlideShowPage& SettingsPage::SlideShow() {
 }
 
 void SettingsPage::SelectTab(SettingsTab tab) {
-  if (tab == SettingsTab::SlideShow) {
-    impl_->tabs->setCurrentWidget(impl_->slideShowTab);
-    return;
-  }
   const auto index = static_cast<std::size_t>(tab);
-  if (index >= impl_->scoreboardPages.size()) return;  // those pages are not built
-  const int at = impl_->tabs->indexOf(impl_->scoreboardPages[index]);
+  QWidget* page = nullptr;
+  if (index < impl_->scoreboardPages.size()) {
+    page = impl_->scoreboardPages[index];
+  } else if (auto added = impl_->addedPages.find(tab); added != impl_->addedPages.end()) {
+    page = added->second;
+  }
+  const int at = page != nullptr ? impl_->tabs->indexOf(page) : -1;
   if (at >= 0) impl_->tabs->setCurrentIndex(at);
+}
+
+// The tabs stand in their own order, whichever owner adds its page first.
+void SettingsPage::AddPage(SettingsTab tab, QWidget* page, const char* caption) {
+  int at = impl_->tabs->count();
+  for (const auto& [other, widget] : impl_->addedPages) {
+    const int index = impl_->tabs->indexOf(widget);
+    if (other > tab && index >= 0) at = std::min(at, index);
+  }
+  impl_->addedPages[tab] = page;
+  impl_->tabs->insertTab(at, page, QString::fromLatin1(caption));
+}
+
+QCheckBox* SettingsPage::SettingCheck(const char* element, QWidget* parent) {
+  QCheckBox* box = impl_->Check(element, parent);
+  RefreshFromSettings();
+  return box;
 }
 
 void SettingsPage::HideScoreboardTabs() {

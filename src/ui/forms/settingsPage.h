@@ -10,6 +10,7 @@
 #include "ui/forms/formsSupport.h"
 
 class QTabWidget;
+class QCheckBox;
 class QPlainTextEdit;
 class QLabel;
 class QKeyEvent;
@@ -35,6 +36,11 @@ class SettingsPage : public QWidget, public SettingsView {
   void SetGuard(HandlerGuard guard);
   // The "  SlideShow  " page, the slide editor.
   SlideShowPage& SlideShow();
+  // A tabbed page of another owner, after the pages already there.
+  void AddPage(SettingsTab tab, QWidget* page, const char* caption);
+  // The check box of a stored flag (by its field's name, "CheckBox3") for a
+  // page of another owner; the settings page keeps it up to date.
+  QCheckBox* SettingCheck(const char* element, QWidget* parent);
 
  protected:
   // Enter is "Ok" and Escape "Cancel" wherever the focus is on the page,

@@ -1,0 +1,110 @@
+#include "players/divisions.h"
+
+#include <utility>
+
+#include "board/elements.h"
+#include "players/list_paths.h"
+#include "util/text.h"
+
+namespace tk {
+
+namespace {
+
+constexpr const char* kListFilter = "Player and Pools lists|*.txt";
+
+}  // namespace
+
+std::string DivisionCaptionOfLine(const std::string& line) {
+  const std::string searched = line + " ( ";
+  return searched.substr(0, static_cast<std::size_t>(PositionNoCase(searched, "(") - 1));
+}
+
+Divisions::Divisions(DivisionsParts parts, std::string programFolder)
+    : parts_(std::move(parts)), programFolder_(WithTrailingBackslash(programFolder)) {}
+
+void Divisions::Attach(DivisionsPageView& view) {
+  page_.Attach(view);
+  page_->ShowLines(lines_);
+  page_->ShowFile(fileShown_);
+}
+
+const std::string& Divisions::DivisionCaption() const {
+  return parts_.board.Caption(kBlueDivision);
+}
+
+// A bare name, as settings files of earlier versions hold, lies in the
+// program folder.
+std::string Divisions::Path() const {
+  return ResolveInFolder(parts_.divisionsPath, programFolder_);
+}
+
+// The file is read whole before the memo changes, so a file that cannot be
+// read leaves the memo as it was.
+void Divisions::Load(const std::string& path) {
+  lines_ = ReadTextLines(parts_.files, path);
+  fileShown_ = path;
+  page_->ShowLines(lines_);
+  page_->ShowFile(fileShown_);
+}
+
+void Divisions::OpenDivisions() {
+  FileDialogOptions options;
+  options.filter = kListFilter;
+  options.defaultExtension = ".txt";
+  options.initialFolder = parts_.dialogFolder();
+  const std::optional<std::string> chosen = parts_.dialogs.OpenFile(options);
+  if (!chosen) return;
+  parts_.divisionsPath = ResolveInFolder(*chosen, programFolder_);
+  if (!parts_.files.Exists(parts_.divisionsPath)) return;
+  Load(parts_.divisionsPath);
+  parts_.helperSignals.state.signalDivisionsPath = parts_.divisionsPath;
+  parts_.helperSignals.WriteSignalFile();
+}
+
+void Divisions::WriteAndAnnounce(const std::string& path) {
+  WriteTextLines(parts_.files, path, lines_);
+  parts_.helperSignals.state.signalDivisionsPath = path;
+  parts_.helperSignals.state.reloadDivisions = 1;
+  parts_.helperSignals.WriteSignalFile();
+  fileShown_ = path;
+  page_->ShowFile(fileShown_);
+}
+
+void Divisions::SaveDivisions() {
+  if (parts_.files.Exists(Path())) {
+    WriteAndAnnounce(Path());
+  } else {
+    SaveDivisionsAs();
+  }
+}
+
+void Divisions::SaveDivisionsAs() {
+  FileDialogOptions options;
+  options.initialFolder = parts_.dialogFolder();
+  options.initialFileName = parts_.divisionsPath;
+  const std::optional<std::string> chosen = parts_.dialogs.SaveFile(options);
+  if (!chosen) return;
+  const std::string chosenPath = ResolveInFolder(*chosen, programFolder_);
+  // The full path, so that the next start finds the file from any folder.
+  const std::string path = FolderOfPath(chosenPath) + WithTxtExtension(BareNameOfPath(chosenPath));
+  WriteAndAnnounce(path);
+  parts_.divisionsPath = path;
+}
+
+void Divisions::SilentLoadPools() {
+  if (parts_.files.Exists(Path())) Load(Path());
+}
+
+void Divisions::HandOver() {
+  dialogState_.lines = lines_;
+  dialogState_.selected = lines_.empty() ? -1 : 0;
+}
+
+void Divisions::PickDivision() {
+  if (!dialog_->Pick(dialogState_)) return;
+  const std::string caption = dialogState_.caption + kCaptionSpaces;
+  for (const char* label : kDivisionCopies) parts_.board.SetCaption(label, caption);
+  parts_.helperSignals.AnnounceFromHelper();
+}
+
+}  // namespace tk

@@ -1,0 +1,107 @@
+// The divisions list (also called the pools list): free text lines edited on
+// the " Divisions " page, whose part before the first bracket names a
+// division; its file; the division dialog that puts a division's name on
+// both division labels of the board; and the "Pool" choices of the player
+// dialog.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/board_model.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/view_slot.h"
+#include "players/signals.h"
+
+namespace tk {
+
+using DivisionList = std::vector<std::string>;
+
+// The " Divisions " page: the memo Memo3 and the file indicator Panel49.
+class DivisionsPageView {
+ public:
+  virtual ~DivisionsPageView() = default;
+  virtual void ShowLines(const DivisionList& /*lines*/) {}
+  virtual void ShowFile(const std::string& /*path*/) {}
+};
+
+// What the division dialog holds from one showing to the next.
+struct DivisionDialogState {
+  DivisionList lines;   // as of the last settings apply
+  int selected = -1;    // the selected line, -1 for none
+  std::string caption;  // "Weight Caption"
+};
+
+// TFormdivisions.
+class DivisionsDialogView {
+ public:
+  virtual ~DivisionsDialogView() = default;
+  // Shows the dialog; `state` takes the selection and the caption as the
+  // operator left them. True for "Ok".
+  virtual bool Pick(DivisionDialogState& state) {
+    (void)state;
+    return false;
+  }
+};
+
+// The name of a line as the division dialog takes it: everything before the
+// first "(", its trailing blanks kept ("-60 Kg (under 60 Kg Male)" gives
+// "-60 Kg "); a line without a bracket, whole and one blank.
+std::string DivisionCaptionOfLine(const std::string& line);
+
+struct DivisionsParts {
+  BoardModel& board;  // the operator's board: Label88 and Label90
+  Files& files;
+  Dialogs& dialogs;
+  Signals& helperSignals;
+  // LastPoolsListUsed of the settings: the divisions file's location.
+  std::string& divisionsPath;
+  // The folder the file dialogs open in: the player list's.
+  std::function<std::string()> dialogFolder;
+};
+
+class Divisions {
+ public:
+  static constexpr const char* kCaptionSpaces = "       ";
+
+  Divisions(DivisionsParts parts, std::string programFolder);
+
+  void Attach(DivisionsPageView& view);
+  void Attach(DivisionsDialogView& view) { dialog_.Attach(view); }
+
+  const DivisionList& Lines() const { return lines_; }
+  // The memo was edited.
+  void EditLines(DivisionList lines) { lines_ = std::move(lines); }
+  const std::string& FileShown() const { return fileShown_; }
+  const DivisionDialogState& Dialog() const { return dialogState_; }
+  const std::string& DivisionCaption() const;
+
+  void OpenDivisions();
+  // Writes the list to its file and announces it; asks for a file first
+  // when there is none.
+  void SaveDivisions();
+  void SaveDivisionsAs();
+  // Loads the file at the remembered location when it exists; else nothing.
+  void SilentLoadPools();
+  // The settings apply hands the lines to the division dialog.
+  void HandOver();
+  // A click on a division label.
+  void PickDivision();
+
+ private:
+  std::string Path() const;
+  void Load(const std::string& path);
+  void WriteAndAnnounce(const std::string& path);
+
+  DivisionsParts parts_;
+  std::string programFolder_;
+  DivisionList lines_;
+  std::string fileShown_;
+  DivisionDialogState dialogState_;
+  ViewSlot<DivisionsPageView> page_;
+  ViewSlot<DivisionsDialogView> dialog_;
+};
+
+}  // namespace tk

@@ -1,0 +1,302 @@
+#include "players/players.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "players/list_paths.h"
+#include "util/text.h"
+
+namespace tk {
+
+namespace {
+
+constexpr const char* kListFilter = "Player and Pools lists|*.txt";
+constexpr const char* kStatusPrefix = "Player File: ";
+constexpr int kFirstDetailField = 0;
+constexpr int kLastDetailField = static_cast<int>(PlayerField::paid);
+
+// A field never holds a TAB or a line break: they would split the record in
+// the player file.
+std::string FieldText(std::string_view text) {
+  std::string field(text);
+  std::replace_if(
+      field.begin(), field.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
+  return field;
+}
+
+}  // namespace
+
+Players::Players(PlayersParts parts, std::string programFolder)
+    : parts_(std::move(parts)), programFolder_(WithTrailingBackslash(programFolder)) {
+  list_.listFolder = programFolder_;
+}
+
+template <typename Body>
+void Players::Change(Body&& body) {
+  // Operations call one another; the page is brought up to date once, when
+  // the outermost one ends.
+  struct ShowAfterwards {
+    Players& players;
+    ~ShowAfterwards() {
+      if (--players.changeDepth_ == 0) players.ShowView();
+    }
+  } show{*this};
+  ++changeDepth_;
+  body();
+}
+
+void Players::ShowView() {
+  selected_ = std::clamp(selected_, 0, static_cast<int>(list_.rows.size()) - 1);
+  page_->ShowList();
+  page_->SelectRow(selected_);
+  page_->ShowStatus(status_);
+  page_->EnableUndoUnpaid(undoUnpaid_);
+}
+
+void Players::Attach(PlayersPageView& view) {
+  page_.Attach(view);
+  ShowView();
+}
+
+// ---- The list and its file ----------------------------------------------------
+
+void Players::CleanupNamesGrid() {
+  Change([&] { CleanupRows(list_.rows); });
+}
+
+std::string Players::FilePath() const {
+  return WithTrailingBackslash(list_.listFolder) + list_.listFileName;
+}
+
+void Players::SetStatusToFile() {
+  status_ = kStatusPrefix + FilePath();
+}
+
+void Players::SavePlayerList() {
+  Change([&] {
+    if (!list_.listNamed) {
+      SavePlayerListAs();
+      return;
+    }
+    if (list_.listFolder.empty()) list_.listFolder = programFolder_;
+    list_.listFolder = WithTrailingBackslash(list_.listFolder);
+    const std::string path = FilePath();
+    parts_.files.ReplaceBytes(path, PlayerFileText(list_.rows));
+    list_.listNamed = true;
+    if (parts_.helperSignals.HelperMode()) {
+      parts_.helperSignals.state.reloadPlayers = 1;
+      parts_.helperSignals.state.signalPlayersPath = path;
+    }
+    parts_.helperSignals.AnnounceFromHelper();
+  });
+}
+
+void Players::SavePlayerListAs() {
+  Change([&] {
+    FileDialogOptions options;
+    options.initialFolder = list_.listFolder;
+    options.initialFileName = list_.listFileName;
+    const std::optional<std::string> chosen = parts_.dialogs.SaveFile(options);
+    if (!chosen) return;
+    const std::string path = ResolveInFolder(*chosen, programFolder_);
+    list_.listFileName = WithTxtExtension(BareNameOfPath(path));
+    list_.listFolder = FolderOfPath(path);
+    // The full path, so that the next start finds the list from any folder.
+    parts_.listPath = FilePath();
+    list_.listNamed = true;
+    SetStatusToFile();
+    SavePlayerList();
+  });
+}
+
+void Players::OpenPlayerList() {
+  Change([&] {
+    FileDialogOptions options;
+    options.filter = kListFilter;
+    options.defaultExtension = ".txt";
+    options.initialFolder = list_.listFolder;
+    const std::optional<std::string> chosen = parts_.dialogs.OpenFile(options);
+    if (chosen) Load(ResolveInFolder(*chosen, programFolder_));
+  });
+}
+
+void Players::SilentLoadPlayers() {
+  Change([&] { Load(ResolveInFolder(parts_.listPath, programFolder_)); });
+}
+
+bool Players::ListFileExists() const {
+  return !parts_.listPath.empty() &&
+         parts_.files.Exists(ResolveInFolder(parts_.listPath, programFolder_));
+}
+
+// The whole file is read before the list changes: a file that cannot be read
+// ends the load with the list, its location and the status line untouched.
+// Then the list is normalised, sorted by first name and written back.
+void Players::Load(const std::string& path) {
+  PlayerRows rows = ParsePlayerFile(parts_.files.ReadBytes(path));
+  if (rows.empty()) rows.emplace_back();
+  list_.rows = std::move(rows);
+  list_.listFileName = BareNameOfPath(path);
+  list_.listFolder = FolderOfPath(path);  // the callers give a full path
+  parts_.listPath = path;
+  SetStatusToFile();
+  list_.listNamed = true;
+  list_.sortColumn = 0;
+  selected_ = 0;
+  CleanupNamesGrid();
+  SortPlayers(static_cast<int>(PlayerField::firstName));
+}
+
+void Players::NewPlayerList() {
+  Change([&] {
+    list_.rows.assign(1, PlayerRecord{});
+    selected_ = 0;
+    CleanupNamesGrid();
+    list_.listFileName = "player_list_" + std::to_string(RandomInRange(100, 999)) + ".txt";
+    SetStatusToFile();
+    list_.listNamed = false;
+  });
+}
+
+// ---- Editing, sorting and payment ---------------------------------------------
+
+PlayerRecord& Players::Selected() {
+  selected_ = std::clamp(selected_, 0, static_cast<int>(list_.rows.size()) - 1);
+  return list_.rows[static_cast<std::size_t>(selected_)];
+}
+
+void Players::StoreDetails(PlayerRecord& row, const PlayerDetails& details) {
+  const std::string texts[] = {details.firstName,
+                               details.lastName,
+                               details.age,
+                               details.weight,
+                               details.female ? "Female" : "Male",
+                               details.club,
+                               TextBeforeBracket(details.pool),
+                               details.paid ? "Yes" : "No"};
+  for (int i = kFirstDetailField; i <= kLastDetailField; ++i) {
+    row.fields[static_cast<std::size_t>(i)] = FieldText(texts[i]);
+  }
+}
+
+void Players::AddPlayer() {
+  Change([&] {
+    const std::vector<std::string> pools = parts_.poolChoices();
+    PlayerDetails start;
+    start.age = "0";
+    start.weight = "0";
+    if (!pools.empty()) start.pool = pools.front();
+    const std::optional<PlayerDetails> saved = editor_->Edit(start, pools);
+    if (!saved) return;
+    list_.rows.emplace_back();
+    selected_ = static_cast<int>(list_.rows.size()) - 1;
+    StoreDetails(list_.rows.back(), *saved);
+    SortSilent();
+    CleanupNamesGrid();
+    SavePlayerList();
+  });
+}
+
+void Players::EditPlayer() {
+  Change([&] {
+    const PlayerRecord& row = Selected();
+    PlayerDetails details;
+    details.firstName = row[PlayerField::firstName];
+    details.lastName = row[PlayerField::lastName];
+    details.age = row[PlayerField::age];
+    details.weight = row[PlayerField::weight];
+    details.female = row[PlayerField::gender] == "female";
+    details.club = row[PlayerField::club];
+    details.pool = row[PlayerField::pool];
+    details.paid = ToLowerAscii(row[PlayerField::paid]) == "yes";
+    const std::optional<PlayerDetails> saved = editor_->Edit(details, parts_.poolChoices());
+    if (!saved) return;
+    StoreDetails(Selected(), *saved);
+    SortSilent();
+    CleanupNamesGrid();
+    SavePlayerList();
+  });
+}
+
+void Players::DeletePlayer() {
+  Change([&] {
+    PlayerRecord& row = Selected();
+    const std::string question = "Delete " + row[PlayerField::firstName] + " " +
+                                 row[PlayerField::lastName] + " - are you sure?";
+    if (parts_.dialogs.Confirm(question, ConfirmButtons::YesNo) != Answer::Yes) return;
+    row = PlayerRecord{};
+    SortSilent();
+    CleanupNamesGrid();
+    SavePlayerList();
+  });
+}
+
+// The keys are all checked before a row moves, so a key that is no whole
+// number leaves the list, the selection and the file as they were.
+void Players::SortPlayers(int column) {
+  Change([&] {
+    SortRows(list_.rows, column);
+    list_.sortColumn = column;
+    SavePlayerList();
+  });
+}
+
+void Players::SortSilent() {
+  if (list_.sortColumn > static_cast<int>(PlayerField::pool)) return;  // the manual order stays
+  SortPlayers(list_.sortColumn);
+  CleanupNamesGrid();
+}
+
+void Players::HeadingClicked(int column) {
+  if (!IsSortColumn(column)) return;
+  SortPlayers(column);
+  CleanupNamesGrid();
+}
+
+void Players::MoveRow(int from, int to) {
+  Change([&] {
+    const int last = static_cast<int>(list_.rows.size()) - 1;
+    if (from < 0 || from > last || to < 0 || to > last || from == to) return;
+    const auto at = [this](int i) { return list_.rows.begin() + i; };
+    if (from < to) {
+      std::rotate(at(from), at(from + 1), at(to + 1));
+    } else {
+      std::rotate(at(to), at(from), at(from + 1));
+    }
+    for (std::size_t i = 0; i < list_.rows.size(); ++i) {
+      list_.rows[i][PlayerField::manualOrder] = std::to_string(i + 1);
+    }
+    selected_ = to;
+    SavePlayerList();
+  });
+}
+
+void Players::MarkAllUnpaid() {
+  Change([&] {
+    for (PlayerRecord& row : list_.rows) {
+      row[PlayerField::paidBackup] = row[PlayerField::paid];
+      row[PlayerField::paid] = "No";
+    }
+    undoUnpaid_ = true;
+    SortSilent();
+    SavePlayerList();
+  });
+}
+
+void Players::UndoUnpaid() {
+  Change([&] {
+    for (PlayerRecord& row : list_.rows) {
+      row[PlayerField::paid] = std::move(row[PlayerField::paidBackup]);
+      row[PlayerField::paidBackup].clear();
+    }
+    undoUnpaid_ = false;
+    SortSilent();
+    SavePlayerList();
+  });
+}
+
+void Players::SelectRow(int row) {
+  selected_ = std::clamp(row, 0, static_cast<int>(list_.rows.size()) - 1);
+}
+
+}  // namespace tk

@@ -1,0 +1,85 @@
+#include "ui/forms/divisionsPage.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "program/program.h"
+#include "ui/qtText.h"
+
+namespace tk::ui {
+
+DivisionList MemoLines(const QString& text) {
+  QStringList parts = text.split(QLatin1Char('\n'));
+  if (text.isEmpty() || text.endsWith(QLatin1Char('\n'))) parts.removeLast();
+  DivisionList lines;
+  lines.reserve(static_cast<std::size_t>(parts.size()));
+  for (const QString& part : parts) lines.push_back(FromQString(part));
+  return lines;
+}
+
+DivisionsPage::DivisionsPage(Program& program, QWidget* parent)
+    : QWidget(parent), program_(program), guard_(MessageBoxGuard(this)) {
+  auto* column = new QVBoxLayout(this);
+  QLabel* howTo = new QLabel("Edit this list of divisions or pools as ordinary text.", this);
+  howTo->setObjectName("Label102");
+  column->addWidget(howTo);
+  QLabel* rule = new QLabel(
+      "The scoreboard will display only the text up until the first bracket on the line.  Any "
+      "text within the brackets is for the table operators help only.     ",
+      this);
+  rule->setObjectName("Label103");
+  rule->setWordWrap(true);
+  column->addWidget(rule);
+
+  auto* buttons = new QHBoxLayout;
+  Divisions& divisions = program_.GetDivisions();
+  const std::pair<const char*, const char*> actions[] = {
+      {"SpeedButton36", "Open"}, {"SpeedButton37", "Save"}, {"SpeedButton38", "Save AS . . ."}};
+  void (Divisions::*const operations[])() = {&Divisions::OpenDivisions, &Divisions::SaveDivisions,
+                                             &Divisions::SaveDivisionsAs};
+  for (std::size_t i = 0; i < std::size(actions); ++i) {
+    auto* button = new QPushButton(QString::fromLatin1(actions[i].second), this);
+    button->setObjectName(QString::fromLatin1(actions[i].first));
+    button->setAutoDefault(false);
+    button->setMinimumWidth(90);
+    connect(button, &QPushButton::clicked, this, [this, &divisions, operation = operations[i]] {
+      guard_([&] { (divisions.*operation)(); });
+    });
+    buttons->addWidget(button);
+  }
+  buttons->addStretch(1);
+  column->addLayout(buttons);
+
+  memo_ = new QPlainTextEdit(this);
+  memo_->setObjectName("Memo3");
+  memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  connect(memo_, &QPlainTextEdit::textChanged, this,
+          [this] { program_.GetDivisions().EditLines(MemoLines(memo_->toPlainText())); });
+  column->addWidget(memo_, 1);
+
+  file_ = new QLabel(this);
+  file_->setObjectName("Panel49");
+  file_->setFrameShape(QFrame::Panel);
+  file_->setFrameShadow(QFrame::Sunken);
+  file_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  column->addWidget(file_);
+}
+
+void DivisionsPage::ShowLines(const DivisionList& lines) {
+  QStringList texts;
+  for (const std::string& line : lines) texts.push_back(ToQString(line));
+  QSignalBlocker quiet(memo_);
+  memo_->setPlainText(texts.join(QLatin1Char('\n')));
+}
+
+void DivisionsPage::ShowFile(const std::string& path) {
+  file_->setText(ToQString(path));
+}
+
+}  // namespace tk::ui

@@ -1,0 +1,41 @@
+// The " Divisions " page of the settings window: the divisions list as free
+// text (Memo3), its "Open", "Save" and "Save AS . . ." buttons and the file
+// indicator.
+#pragma once
+
+#include <QWidget>
+
+#include "players/divisions.h"
+#include "ui/forms/formsSupport.h"
+
+class QPlainTextEdit;
+class QLabel;
+
+namespace tk {
+class Program;
+}
+
+namespace tk::ui {
+
+class DivisionsPage : public QWidget, public DivisionsPageView {
+  Q_OBJECT
+ public:
+  explicit DivisionsPage(Program& program, QWidget* parent = nullptr);
+  void SetGuard(HandlerGuard guard) { guard_ = std::move(guard); }
+
+  // DivisionsPageView
+  void ShowLines(const DivisionList& lines) override;
+  void ShowFile(const std::string& path) override;
+
+ private:
+  Program& program_;
+  HandlerGuard guard_;
+  QPlainTextEdit* memo_ = nullptr;
+  QLabel* file_ = nullptr;
+};
+
+// The memo's text as lines: a line break ends a line, and one at the very
+// end adds no empty line.
+DivisionList MemoLines(const QString& text);
+
+}  // namespace tk::ui
