@@ -1,3 +1,5 @@
+// The journal's lines: one table of fields, each with how it is written and
+// read back; texts escaped so that every value stays on its line.
 #include "program/journal_format.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The journal's writer, at once or on its own thread, and the journal's
+// life: read at start-up, saved after every change, removed at a clean close.
 #include "program/match_journal.h"
 
 #include <exception>

@@ -3,6 +3,7 @@
 // whole journal of this version is refused with the reason.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "program/journal_format.h"
