@@ -9,7 +9,7 @@ build=${TK_BUILD_DIR:-$root/build}
 repetitions=${1:-10}
 
 "$root/scripts/install-deps.sh" tests
-TK_BUILD_DIR=$build "$root/scripts/build.sh" tests tk_board_bench tk_players_bench tavelkorn
+TK_BUILD_DIR=$build "$root/scripts/build.sh" tests tk_board_bench tk_players_bench tk_journal_bench tavelkorn
 
 export QT_QPA_PLATFORM=offscreen
 work=$(mktemp -d)
@@ -71,3 +71,15 @@ for _ in $(seq 5); do
 done
 median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n 3p)
 printf '  %-34s %9s ms  (runs: %s)\n' "program start to start-up log line" "$median" "${times[*]}"
+
+# What the match journal costs the main and the hold-down tick handlers; the
+# program writes it in the background (the last line of each). The 99th
+# percentile must stay under 2 ms.
+echo
+echo "Tick handlers with the match journal (median / 99th percentile / largest, microseconds):"
+"$build/bench/tk_journal_bench" --benchmark_format=csv 2>/dev/null |
+  awk -F, 'NR > 1 {
+    name = $1; gsub(/"|\/iterations:[0-9]+\/manual_time/, "", name); sub(/\/[0-9]+$/, "", name)
+    label = $8; gsub(/"/, "", label)
+    printf "  %-16s %-40s %10.1f %10.1f %10.1f\n", name, label, $12, $13, $11
+  }'

@@ -78,13 +78,23 @@ void Match::HoldDownTick() {
 
 void Match::BlinkNoTori() {
   // The "?" alternates between Blue's and White's panel and square.
-  const bool blueShowsIt = board_.Caption(kBlueElements.penaltyColumn) == kNoToriText;
-  const char* blue = blueShowsIt ? "" : kNoToriText;
-  const char* white = blueShowsIt ? kNoToriText : "";
+  SetNoToriMark(NoToriMark() == Side::Blue ? Side::White : Side::Blue);
+}
+
+void Match::SetNoToriMark(Side side) {
+  const char* blue = side == Side::Blue ? kNoToriText : "";
+  const char* white = side == Side::White ? kNoToriText : "";
   board_.SetCaption(kBlueElements.penaltyColumn, blue);
   board_.SetCaption(kBlueElements.toriSquare, blue);
   board_.SetCaption(kWhiteElements.penaltyColumn, white);
   board_.SetCaption(kWhiteElements.toriSquare, white);
+}
+
+std::optional<Side> Match::NoToriMark() const {
+  if (state_.tori != Tori::None) return std::nullopt;
+  if (board_.Caption(kBlueElements.penaltyColumn) == kNoToriText) return Side::Blue;
+  if (board_.Caption(kWhiteElements.penaltyColumn) == kNoToriText) return Side::White;
+  return std::nullopt;
 }
 
 void Match::SonoMamaYoshi() {

@@ -18,6 +18,7 @@
 
 #include "board/board_model.h"
 #include "board/palette.h"
+#include "engine/match_record.h"
 #include "engine/match_state.h"
 #include "engine/tick_schedule.h"
 #include "media/buzzer.h"
@@ -197,6 +198,14 @@ class Match {
   // 1:30 is (1, 30); the others (N, 0).
   void QuickJumpBouts(int minutes, int seconds);
 
+  // ---- Resuming after an unclean end ----------------------------------------
+  // What the match must keep to be brought back as it stands now.
+  MatchRecord Record() const;
+  // Brings the match back as the record has it, with both clocks stopped: the
+  // clock waits for the referee's Hajime, a hold-down is paused at its last
+  // whole second. The record is taken as valid (the journal checks it).
+  void Resume(const MatchRecord& record);
+
  private:
   // The one place each pair of value and display is written.
   void SetClockSeconds(std::int32_t seconds);
@@ -212,6 +221,9 @@ class Match {
   void SetHoldDownActive(bool active);
   void SetSonoMama(bool on);
   void SetToriCaptions(const char* blue, const char* white);
+  // The "?" of a hold-down without tori, on one Side's panel and square.
+  void SetNoToriMark(Side side);
+  std::optional<Side> NoToriMark() const;
   void SetRawCounts(const std::array<int, 12>& counts);
   void ScheduleUpdate();
   // Inside a tick, the tick's due time; otherwise the monotonic clock.

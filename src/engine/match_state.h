@@ -47,6 +47,7 @@ struct MatchState {
 
   SideCounts& Counts(Side side) { return side == Side::Blue ? blue : white; }
   const SideCounts& Counts(Side side) const { return side == Side::Blue ? blue : white; }
+  bool operator==(const MatchState&) const = default;
 };
 
 }  // namespace tk

@@ -2,10 +2,12 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -38,12 +40,18 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// A replacement's temporary file: the target's path, ".tmp", the writing
+// process's id, "_" and a number.
+constexpr std::string_view kTemporaryMark = ".tmp";
+
 // Creates a new, empty file beside `path` that no one else uses; -1 with
-// errno set when the folder does not take one.
+// errno set when the folder does not take one. Files may be replaced from
+// more than one thread.
 int CreateTemporaryBeside(const std::string& path, std::string& temporaryPath) {
-  static unsigned counter = 0;
+  static std::atomic<unsigned> counter = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temporaryPath = path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(++counter);
+    temporaryPath = path + std::string(kTemporaryMark) + std::to_string(::getpid()) + "_" +
+                    std::to_string(++counter);
     const int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -63,6 +71,28 @@ void SyncFolder(const std::string& folder) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+}
+
+// The id of the process that wrote a replacement's temporary file named
+// `name`, when the name is one for a replacement of `target`.
+std::optional<pid_t> WriterOfTemporary(const std::string& name, const std::string& target) {
+  const std::string prefix = target + std::string(kTemporaryMark);
+  if (name.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
+  const std::string rest = name.substr(prefix.size());
+  const std::size_t underscore = rest.find('_');
+  const auto digits = [](std::string_view text) {
+    return !text.empty() && text.size() <= 9 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (underscore == std::string::npos || !digits(rest.substr(0, underscore)) ||
+      !digits(rest.substr(underscore + 1))) {
+    return std::nullopt;
+  }
+  return static_cast<pid_t>(std::stol(rest.substr(0, underscore)));
+}
+
+bool ProcessIsGone(pid_t pid) {
+  return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
 bool StatRegularFile(const std::string& path, struct stat& info) {
@@ -157,6 +187,18 @@ std::vector<std::string> DiskFiles::FileNames(const std::string& folder) const {
   ::closedir(dir);
   std::sort(names.begin(), names.end());
   return names;
+}
+
+void DiskFiles::RemoveUnfinishedReplacements(const std::string& path) {
+  // Only the temporaries of processes that no longer run: one still running
+  // may be in the middle of its replacement.
+  const std::string folder = FolderOf(path);
+  const std::size_t slash = path.rfind('/');
+  const std::string target = slash == std::string::npos ? path : path.substr(slash + 1);
+  for (const std::string& name : FileNames(folder)) {
+    const std::optional<pid_t> writer = WriterOfTemporary(name, target);
+    if (writer && ProcessIsGone(*writer)) ::unlink((folder + "/" + name).c_str());
+  }
 }
 
 }  // namespace tk

@@ -17,6 +17,7 @@ class DiskFiles : public Files {
   void Remove(const std::string& path) override;
   void Rename(const std::string& from, const std::string& to) override;
   std::vector<std::string> FileNames(const std::string& folder) const override;
+  void RemoveUnfinishedReplacements(const std::string& path) override;
 };
 
 }  // namespace tk

@@ -45,7 +45,16 @@ class Files {
   // The names (not paths) of the regular files in a folder; empty when the
   // folder cannot be read.
   virtual std::vector<std::string> FileNames(const std::string& folder) const = 0;
+  // Removes what a ReplaceBytes of `path` left beside it when its process
+  // ended in the middle (a killed program, a power cut); best effort, never
+  // fails. A disk whose replacement leaves nothing behind does nothing.
+  virtual void RemoveUnfinishedReplacements(const std::string& /*path*/) {}
 };
+
+// The program's text-line rule on bytes: lines split at CR, CR LF and lone
+// LF, up to a character 26; and lines joined, each ended by CR LF.
+std::vector<std::string> SplitTextLines(std::string_view bytes);
+std::string JoinTextLines(const std::vector<std::string>& lines);
 
 // The program's text files over the port. Lines are written ended by CR LF;
 // when reading, a CR ends a line and an LF right after it is skipped, a lone

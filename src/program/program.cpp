@@ -20,6 +20,7 @@ constexpr const char* kHelperTitle = "TK Helper";
 constexpr const char* kMainCaption = "Pemra Tavelkorn Ver 5.1";
 constexpr const char* kHelperCaptionPrefix = "Remote Helper -  ";
 constexpr int kStartClockBackground = 40;
+constexpr const char* kResumeQuestion = "Resume the interrupted match?";
 
 // The folder of the executable, absolute and with its separator at the end.
 std::string FolderOf(const std::string& executablePath) {
@@ -85,7 +86,8 @@ Program::Program(ProgramPorts ports, std::string executablePath, std::vector<std
                 if (match_.ClockOnHajime()) match_.HajimeMatte();
               }),
       printSheets_(ports_.files, ports_.shell, ports_.dialogs, ports_.clock, programFolder_),
-      commands_(CommandRows(), helperMode_) {
+      commands_(CommandRows(), helperMode_),
+      journal_(ports_.files, JournalFilePath(executablePath_), ports_.dialogs) {
   match_.SetHooks({.realignPanels = [this] { appearance_.Realign(); },
                    .moveQueuedPlayers = [this] { pairing_.MoveQueuedPlayers(); },
                    .applySettings = [this] { preferences_.Apply(); }});
@@ -144,12 +146,15 @@ void Program::OnShow() {
   StartupStep([this] { preferences_.Apply(); });
   appearance_.SetClockBackground(kStartClockBackground);
 
-  // The start-up reset never asks, whatever the operator chose.
-  const bool resetWarning = settings_.ResetWarning;
-  settings_.ResetWarning = false;
-  StartupStep([this] { match_.ResetAll(); });
+  // A resumed match keeps its board: no start-up reset and no log line.
+  if (!ResumeInterruptedMatch()) {
+    // The start-up reset never asks, whatever the operator chose.
+    const bool resetWarning = settings_.ResetWarning;
+    settings_.ResetWarning = false;
+    StartupStep([this] { match_.ResetAll(); });
+    settings_.ResetWarning = resetWarning;
+  }
   view_->StartLayoutTimer();
-  settings_.ResetWarning = resetWarning;
 
   if (helperMode_) {
     settingsView.HideScoreboardTabs();
@@ -160,6 +165,32 @@ void Program::OnShow() {
     settingsView.SelectTab(SettingsTab::Time);
   }
   match_.StartTimers();
+  if (!helperMode_) journal_.Start();
+}
+
+bool Program::ResumeInterruptedMatch() {
+  // The helper shares the program folder but never the match.
+  if (helperMode_) return false;
+  const std::optional<JournalContents> left = journal_.LeftBehind();
+  if (!left) return false;
+  if (ports_.dialogs.Confirm(kResumeQuestion, ConfirmButtons::YesNo) != Answer::Yes) return false;
+  bool resumed = false;
+  StartupStep([&] {
+    Resume(*left);
+    resumed = true;
+  });
+  return resumed;
+}
+
+void Program::Resume(const JournalContents& contents) {
+  ResumeFromJournal(contents, match_, mainBoard_);
+  SetMatNumber(contents.matNumber);
+  // The page's duration fields show the lengths the match runs from.
+  preferences_.View().ShowSettings();
+}
+
+void Program::EventEnded() {
+  if (!helperMode_) journal_.Save(TakeJournal(match_, mainBoard_, matNumber_));
 }
 
 void Program::Timer2Tick() {
@@ -174,6 +205,8 @@ void Program::MainWindowResized() {
 }
 
 void Program::Closing() {
+  // A clean close: the next start has no match to resume.
+  if (!helperMode_) journal_.Discard();
   preferences_.WriteFile();
   if (helperMode_) {
     // The helper's last word to the scoreboard: no pair queued any more.

@@ -30,6 +30,7 @@
 #include "program/appearance.h"
 #include "program/commands.h"
 #include "program/info_pages.h"
+#include "program/match_journal.h"
 #include "program/pages.h"
 #include "program/preferences.h"
 #include "program/public_screen.h"
@@ -86,6 +87,9 @@ class Program {
   void MainWindowResized();
   // Closing the main window: the settings file is written.
   void Closing();
+  // After every event and tick: the match journal takes the match as it
+  // now stands (scoreboard mode, once start-up is over).
+  void EventEnded();
 
   // ---- Ticks --------------------------------------------------------------
   void RunDueTicks() { match_.RunDueTicks(); }
@@ -133,6 +137,7 @@ class Program {
   Pairing& GetPairing() { return pairing_; }
   Divisions& GetDivisions() { return divisions_; }
   Signals& GetSignals() { return signals_; }
+  MatchJournal& Journal() { return journal_; }
   bool HelperMode() const { return helperMode_; }
   const std::string& ProgramFolder() const { return programFolder_; }
   int MatNumber() const { return matNumber_; }
@@ -146,6 +151,10 @@ class Program {
   bool Reacts(const std::string& element) const;
   void SetMatNumber(int mat);
   void StepMatNumber(MouseButton button);
+  // Start-up: a journal left behind by a run that did not close is offered
+  // for resuming. True when the match was brought back.
+  bool ResumeInterruptedMatch();
+  void Resume(const JournalContents& contents);
 
   ProgramPorts ports_;
   std::string executablePath_;
@@ -175,6 +184,7 @@ class Program {
   CommandTable commands_;
   int matNumber_ = 1;
   bool manageSlaveOffered_ = false;
+  MatchJournal journal_;
 };
 
 }  // namespace tk

@@ -48,6 +48,12 @@ bool LastMatchBanner::Tick(int secsToLeave) {
   return true;
 }
 
+void LastMatchBanner::Restore(const std::string& caption, bool shown, int runningSeconds) {
+  board_.SetCaption(kStrip, caption);
+  board_.SetVisible(kStrip, shown);
+  runningSeconds_ = runningSeconds;
+}
+
 bool LastMatchBanner::Visible() const {
   return board_.Visible(kStrip);
 }

@@ -26,6 +26,9 @@ class LastMatchBanner {
   void Hide();
   // One second of running match clock. Returns true when the strip hid itself.
   bool Tick(int secsToLeave);
+  // Brings the strip back as it was: its whole caption, shown or not, and the
+  // running seconds it has been shown.
+  void Restore(const std::string& caption, bool shown, int runningSeconds);
 
   bool Visible() const;
   int RunningSeconds() const { return runningSeconds_; }

@@ -56,6 +56,9 @@ TFormjudo::TFormjudo(FormjudoOptions options)
       ProgramPorts{measure_, clock_, dialogs_, sound_, screens_, shell_, files_},
       std::move(options.executablePath), std::move(options.arguments));
   program_->Attach(static_cast<MainWindowView&>(*this));
+  // The real disk takes the match journal's writes on a thread of their own,
+  // so that a slow flush to the disk never delays a tick.
+  if (&files_ == &diskFiles_) program_->Journal().WriteInBackground();
   program_->GetPages().Attach(static_cast<PagesView&>(*this));
 
   setFont(ToQFont(Font{"MS Sans Serif", 8}));
@@ -222,10 +225,13 @@ bool TFormjudo::OperatorKey(const QKeyEvent& key) {
   return true;
 }
 
-// After every event and tick: the boards repaint what changed, the menus
-// follow the program's state, and the tick timer is armed anew.
+// After every event and tick: the match journal takes the match, the boards
+// repaint what changed, the menus follow the program's state, and the tick
+// timer is armed anew.
 void TFormjudo::AfterEvent() {
   if (program_ == nullptr) return;
+  // The match as it now stands is journaled before the boards show it.
+  program_->EventEnded();
   board_->RefreshIfChanged();
   if (slave_ != nullptr) slave_->RefreshBoard();
   menus_->Sync();

@@ -1,11 +1,16 @@
 // A long random run of every engine operation and of time passing, with the
-// board checked against the raw state after every step.
+// board checked against the raw state after every step; and at the steps in
+// between the match journal written, read back and resumed by a second
+// engine, whose board must equal this one element by element, its clocks
+// stopped.
 #include <gtest/gtest.h>
 
 #include <random>
 #include <sstream>
+#include <tuple>
 
 #include "engine_rig.h"
+#include "program/journal_format.h"
 #include "util/text.h"
 
 namespace tk::test {
@@ -22,6 +27,12 @@ std::array<int, 12> ParseSnapshot(const std::string& line) {
     count = std::stoi(field);
   }
   return counts;
+}
+
+// What an element shows.
+auto Looks(const Element& e) {
+  return std::tie(e.caption, e.visible, e.enabled, e.textColor, e.background, e.font.pointSize,
+                  e.rect.left, e.rect.top, e.rect.width, e.rect.height);
 }
 
 class Soak {
@@ -130,6 +141,14 @@ class Soak {
       case 16:
         rig_.M().HajimeMatte();
         break;
+      case 18: {
+        // A pair or a division called onto the board, texts of any bytes.
+        std::string text;
+        for (int i = Between(0, 12); i > 0; --i) text += static_cast<char>(Between(1, 255));
+        rig_.board.SetCaption(kJournalTexts[Pick(static_cast<int>(kJournalTexts.size()))].element,
+                              text);
+        break;
+      }
       case 17: {
         // The event loop stalled: the ticks owed are caught up.
         const std::int64_t ms = Between(2'000, 40'000);
@@ -157,6 +176,9 @@ class Soak {
     countsBeforeEntry_.reset();
     if (entry && rig_.M().RawCounts() != before) countsBeforeEntry_ = before;
     CheckInvariants(step, ranMs ? Overdue::NoneLeft : Overdue::AtMostNow);
+    // Every third step: the steps fall at random among the operations, so
+    // every kind of state is resumed thousands of times.
+    if (step % 3 == 0) CheckResume(step);
   }
 
  private:
@@ -207,6 +229,50 @@ class Soak {
     }
   }
 
+  // The journal of this step, read back and resumed by the second engine, as
+  // the restarted program would after a crash right now.
+  void CheckResume(int step) {
+    SCOPED_TRACE(step);
+    const JournalContents written = TakeJournal(rig_.M(), rig_.board, 1);
+    const JournalContents read = ParseJournal(FormatJournal(written));
+    ASSERT_EQ(read, written);
+    // The restarted program reads the settings file, which still holds the
+    // lengths of its start: the journal brings the run's lengths back.
+    resumed_.settings = rig_.settings;
+    const Settings fresh;
+    for (int Settings::*length : {&Settings::MatchMins, &Settings::MatchSecs, &Settings::goldenMins,
+                                  &Settings::goldenSecs}) {
+      resumed_.settings.*length = fresh.*length;
+    }
+    ResumeFromJournal(read, resumed_.M(), resumed_.board);
+
+    // Both clocks stand still; a clock that ran or was frozen shows red.
+    MatchRecord expected = written.match;
+    const bool stopped = expected.state.clockRunning || expected.state.sonoMama;
+    expected.state.clockRunning = expected.state.holdDownTicking = expected.state.sonoMama = false;
+    expected.clockRed = expected.clockRed || stopped;
+    ASSERT_EQ(resumed_.M().Record(), expected);
+    EXPECT_EQ(resumed_.M().MatchSeconds(), rig_.M().MatchSeconds());
+    EXPECT_EQ(resumed_.M().LogFacts().boutSeconds, rig_.M().LogFacts().boutSeconds);
+    EXPECT_FALSE(resumed_.M().ClockOnHajime());
+
+    for (const Element& was : rig_.board.Elements()) {
+      Element want = was;
+      if (want.name == kHajimeLink) {
+        want.caption = "Hajime F5";
+        want.visible = true;
+      }
+      if (want.name == kSonoMamaLink) want.caption = "SonoMama F9";
+      if (stopped && (want.name == kMatchClock || want.name == kHoldDownCount)) {
+        want.textColor = 0xFF0000;
+      }
+      const Element& got = resumed_.board.at(want.name);
+      // A label sized to its caption follows the caption set above.
+      if (want.caption != was.caption) want.rect = got.rect;
+      ASSERT_EQ(Looks(got), Looks(want)) << want.name;
+    }
+  }
+
   struct SideNames {
     const char *ippon, *wazari, *yuko, *shido, *legGrab;
   };
@@ -238,6 +304,7 @@ class Soak {
 
   std::mt19937 rng_;
   EngineRig rig_;
+  EngineRig resumed_;
   std::optional<std::array<int, 12>> countsBeforeEntry_;
 };
 

@@ -6,8 +6,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -242,6 +244,27 @@ TEST_F(DiskFilesTest, FakeReadOnlyFolderFailsAsTheDiskDoes) {
   });
   EXPECT_EQ(ReadFileBytes(existing), "MatchMins = 4\r\n");
   ::chmod(folder.c_str(), 0755);  // so that the temporary folder can go
+}
+
+// A replacement cut off by the end of its process leaves its temporary file;
+// the next run removes those of ended processes, for that file only.
+TEST_F(DiskFilesTest, UnfinishedReplacementsOfEndedProcessesAreRemoved) {
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ASSERT_GT(ended, 0);
+  ::waitpid(ended, nullptr, 0);
+  const std::string gone = std::to_string(ended);
+  const std::string running = std::to_string(::getpid());
+  const Names kept = {"judo.ini.tmp" + gone + "_1", "judo.journal",
+                      "judo.journal.tmp" + running + "_4", "judo.journal.tmpx_1",
+                      "judo.journal.tmp" + gone + "_2x"};
+  for (const std::string& name : kept) WriteFileBytes(PathOf(name), "kept");
+  WriteFileBytes(PathOf("judo.journal.tmp" + gone + "_3"), "half a journal");
+
+  disk_.RemoveUnfinishedReplacements(PathOf("judo.journal"));
+  Names sorted = kept;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(Entries(), sorted);
 }
 
 }  // namespace
