@@ -23,8 +23,9 @@ constexpr std::string_view kHistoryKey = "history";
 constexpr std::size_t kMostBytes = 8u << 20;
 constexpr std::size_t kLongestText = 4096;
 
-// Counts stop one short of the 32-bit end (engine::RaiseCount).
-constexpr IntRange kCountRange{0, 0x7FFFFFFE};
+// Far beyond any real match, and small enough that the board's sums of
+// counts (a penalty of one side scores for the other) never overflow.
+constexpr IntRange kCountRange{0, 999999};
 constexpr IntRange kHoldDownRange{0, 99};
 constexpr IntRange kMatRange{1, 36};
 

@@ -105,7 +105,9 @@ std::optional<JournalContents> MatchJournal::LeftBehind() {
   if (!files_.Exists(path_)) return std::nullopt;
   try {
     return ParseJournal(files_.ReadBytes(path_));
-  } catch (const Error& error) {
+  } catch (const std::exception& error) {
+    // Not only the reader's errors: a file far too large to hold in memory
+    // is just as unreadable.
     SetAside(error.what());
     return std::nullopt;
   }

@@ -107,7 +107,7 @@ template <typename Step>
 void Program::StartupStep(Step&& step) {
   try {
     step();
-  } catch (const Error& error) {
+  } catch (const std::exception& error) {
     ports_.dialogs.ShowMessage(error.what());
   }
 }

@@ -58,12 +58,23 @@ std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogOption
 
 }  // namespace
 
+QMessageBox::StandardButton ShowPlainBox(QWidget* parent, QMessageBox::Icon icon,
+                                         const QString& text, QMessageBox::StandardButtons buttons,
+                                         QMessageBox::StandardButton defaultButton) {
+  QMessageBox box(icon, BoxTitle(), {}, buttons, parent);
+  // Messages quote names and lines read from files: never taken for markup.
+  box.setTextFormat(Qt::PlainText);
+  box.setText(text);
+  box.setDefaultButton(defaultButton);
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
 QtDialogs::~QtDialogs() {
   delete notice_;
 }
 
 void QtDialogs::ShowMessage(const std::string& text) {
-  QMessageBox::information(parent_, BoxTitle(), ToQString(text));
+  ShowPlainBox(parent_, QMessageBox::Information, ToQString(text), QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void QtDialogs::ShowNotice(const std::string& text) {
@@ -72,6 +83,7 @@ void QtDialogs::ShowNotice(const std::string& text) {
     notice_->setModal(false);
     notice_->setWindowModality(Qt::NonModal);
     notice_->setAttribute(Qt::WA_ShowWithoutActivating);
+    notice_->setTextFormat(Qt::PlainText);
   }
   notice_->setText(ToQString(text));
   notice_->show();
@@ -81,8 +93,8 @@ void QtDialogs::ShowNotice(const std::string& text) {
 Answer QtDialogs::Confirm(const std::string& text, ConfirmButtons buttons) {
   const QMessageBox::StandardButton other =
       buttons == ConfirmButtons::YesCancel ? QMessageBox::Cancel : QMessageBox::No;
-  const auto pressed =
-      QMessageBox::question(parent_, BoxTitle(), ToQString(text), QMessageBox::Yes | other, other);
+  const QMessageBox::StandardButton pressed = ShowPlainBox(
+      parent_, QMessageBox::Question, ToQString(text), QMessageBox::Yes | other, other);
   if (pressed == QMessageBox::Yes) return Answer::Yes;
   return buttons == ConfirmButtons::YesCancel ? Answer::Cancel : Answer::No;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPointer>
 #include <memory>
 
@@ -16,7 +17,6 @@
 
 class QWidget;
 class QSoundEffect;
-class QMessageBox;
 
 namespace tk::ui {
 
@@ -29,6 +29,12 @@ class QtTextMeasure : public TextMeasure {
  private:
   FontCache fonts_;
 };
+
+// A modal message box with the application title, its text shown as plain
+// text whatever it holds; the button pressed.
+QMessageBox::StandardButton ShowPlainBox(QWidget* parent, QMessageBox::Icon icon,
+                                         const QString& text, QMessageBox::StandardButtons buttons,
+                                         QMessageBox::StandardButton defaultButton);
 
 // Message boxes carry the application title, as every message of the
 // program does.

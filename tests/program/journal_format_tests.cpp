@@ -98,7 +98,10 @@ TEST(JournalFormat, AnythingButAWholeJournalOfThisVersionIsRefusedWithTheReason)
       {"clock beyond its longest", SampleWith("clockSeconds = 132", "clockSeconds = 1860"),
        "from 0 to 1859"},
       {"count at the 32-bit end", SampleWith("0|1|0|0|0|0", "0|2147483647|0|0|0|0"),
-       "blueCounts: \"2147483647\" is not a whole number from 0 to 2147483646"},
+       "blueCounts: \"2147483647\" is not a whole number from 0 to 999999"},
+      // Two such counts would overflow the board's sums of penalties.
+      {"count beyond any match", SampleWith("0|0|0|2|0|0", "0|0|0|2147483646|2|0"),
+       "whiteCounts: \"2147483646\" is not a whole number from 0 to 999999"},
       {"negative count", SampleWith("0|0|0|2|0|0", "0|0|0|-2|0|0"), "\"-2\""},
       {"hex number", SampleWith("mat = 3", "mat = $3"), "mat: \"$3\""},
       {"mat 37", SampleWith("mat = 3", "mat = 37"), "from 1 to 36"},

@@ -2,14 +2,17 @@
 // resolve to installed faces, the WAV check, the file filters, the clock.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -42,6 +45,37 @@ TEST(ErrorGuard, NothingAHandlerThrowsLeavesTheGuard) {
     ASSERT_EQ(dialogs.messages.size(), 1u) << row.kind;
     EXPECT_EQ(dialogs.messages.front(), row.message) << row.kind;
   }
+}
+
+// Messages quote names and lines read from files. A box that took them for
+// markup would load "/dev/zero" as a picture until memory ran out.
+TEST(QtDialogs, MessagesShowFileTextAsPlainText) {
+  const std::string markup = "'0<img src=/dev/zero>' is not a valid integer value";
+  QWidget owner;
+  QtDialogs dialogs(&owner);
+  QString shown;
+  Qt::TextFormat format = Qt::AutoText;
+  const auto readAndClose = [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shown = box->text();
+    format = box->textFormat();
+    box->done(QMessageBox::Ok);
+  };
+  QTimer::singleShot(0, readAndClose);
+  dialogs.ShowMessage(markup);
+  EXPECT_EQ(format, Qt::PlainText);
+  EXPECT_EQ(shown.toStdString(), markup);
+
+  QTimer::singleShot(0, readAndClose);
+  dialogs.Confirm(markup, ConfirmButtons::YesNo);
+  EXPECT_EQ(format, Qt::PlainText);
+
+  dialogs.ShowNotice(markup);
+  const auto notices = owner.findChildren<QMessageBox*>();
+  ASSERT_EQ(notices.size(), 1);
+  EXPECT_EQ(notices.front()->textFormat(), Qt::PlainText);
+  EXPECT_EQ(notices.front()->text().toStdString(), markup);
 }
 
 TEST(FontSizes, PointsAtNinetySixDpiBecomeTheBoardsPixelSizes) {

@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QWidget>
+
+#include "ui/qtPorts.h"
 #include <exception>
 
 namespace tk::ui {
@@ -17,13 +19,12 @@ HandlerGuard MessageBoxGuard(QWidget* parent) {
     try {
       handler();
     } catch (const std::exception& e) {
-      QMessageBox::critical(parent ? parent->window() : nullptr,
-                            QGuiApplication::applicationDisplayName(),
-                            QString::fromLocal8Bit(e.what()));
+      ShowPlainBox(parent ? parent->window() : nullptr, QMessageBox::Critical,
+                   QString::fromLocal8Bit(e.what()), QMessageBox::Ok, QMessageBox::Ok);
     } catch (...) {
       // Qt's event loop cannot carry an exception of any kind.
-      QMessageBox::critical(parent ? parent->window() : nullptr,
-                            QGuiApplication::applicationDisplayName(), "Unknown error");
+      ShowPlainBox(parent ? parent->window() : nullptr, QMessageBox::Critical, "Unknown error",
+                   QMessageBox::Ok, QMessageBox::Ok);
     }
   };
 }

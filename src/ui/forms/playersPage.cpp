@@ -120,8 +120,10 @@ PlayersPage::PlayersPage(Program& program, SettingsPage& settings, QWidget* pare
   payment->addWidget(undoUnpaid_);
   column->addLayout(payment);
 
-  column->addWidget(settings.SettingCheck("CheckBox3", this));
-  column->addWidget(settings.SettingCheck("CheckBox4", this));
+  for (const SettingField field : {SettingField(&Settings::PlayersNamesDisplay),
+                                   SettingField(&Settings::PlayersNamePopup)}) {
+    column->addWidget(settings.SettingCheck(DeclarationOf(field).element, this));
+  }
 
   status_ = new QLabel(Players::kNotSaved, this);
   status_->setObjectName("Panel46");
