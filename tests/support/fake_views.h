@@ -36,7 +36,9 @@ class FakeView : public MainWindowView,
                  public PlayerEditView,
                  public PickPlayersView,
                  public DivisionsPageView,
-                 public DivisionsDialogView {
+                 public DivisionsDialogView,
+                 public HelperNoticeView,
+                 public ImportView {
  public:
   // The main window.
   std::string applicationTitle, mainCaption;
@@ -150,6 +152,8 @@ class FakeView : public MainWindowView,
   void SelectRow(int row) override { selectedRow = row; }
   void ShowStatus(const std::string& text) override { playersStatus = text; }
   void EnableUndoUnpaid(bool enabled) override { undoUnpaidEnabled = enabled; }
+  bool playersLocked = false;
+  void ShowPlayersLocked(bool locked) override { playersLocked = locked; }
 
   // The player dialog: the operator's part; empty: "Cancel".
   std::function<std::optional<PlayerDetails>(const PlayerDetails&)> editPlayer;
@@ -185,6 +189,8 @@ class FakeView : public MainWindowView,
   std::string divisionsFileShown;
   void ShowLines(const DivisionList& lines) override { divisionLinesShown = lines; }
   void ShowFile(const std::string& path) override { divisionsFileShown = path; }
+  bool divisionsLocked = false;
+  void ShowDivisionsLocked(bool locked) override { divisionsLocked = locked; }
   // The operator's part: the state as left, and "Ok" (true) or not.
   std::function<bool(DivisionDialogState&)> pickDivision;
   std::optional<DivisionDialogState> divisionDialogShown;
@@ -192,6 +198,32 @@ class FakeView : public MainWindowView,
     divisionDialogShown = state;
     return pickDivision ? pickDivision(state) : false;
   }
+
+  // The notice of the helper's announcements (board and Players page).
+  std::string helperNotice;
+  int helperNoticeShows = 0;
+  void ShowHelperNotice(const std::string& text) override {
+    helperNotice = text;
+    ++helperNoticeShows;
+  }
+
+  // The import dialog: while shown, `operateImport` acts as the operator.
+  std::function<void()> operateImport;
+  bool importShown = false;
+  std::optional<ImportChoices> importChoicesShown;
+  std::string importFileShown;
+  std::optional<ImportPreview> importPreview;
+  void ShowImportDialog(const ImportChoices& choices) override {
+    importShown = true;
+    importChoicesShown = choices;
+    if (operateImport) operateImport();
+    importShown = false;
+  }
+  void ShowPreview(const std::string& file, const ImportPreview& preview) override {
+    importFileShown = file;
+    importPreview = preview;
+  }
+  void CloseImportDialog() override { importShown = false; }
 
   // The 900 ms one-shot fires.
   void FireLayoutTimer(Program& program) {
@@ -254,6 +286,9 @@ inline void AttachViews(Program& program, FakeView& view, FakeRewriteDialog& rew
   program.GetPairing().Attach(static_cast<PickPlayersView&>(view));
   program.GetDivisions().Attach(static_cast<DivisionsPageView&>(view));
   program.GetDivisions().Attach(static_cast<DivisionsDialogView&>(view));
+  program.GetRemoteHelper().AttachBoardNotice(view);
+  program.GetRemoteHelper().AttachPlayersNotice(view);
+  program.GetImport().Attach(view);
 }
 
 }  // namespace tk::test
