@@ -5,8 +5,10 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 #include "players/players.h"
+#include "players/remote_helper.h"
 #include "ui/forms/formsSupport.h"
 
 class QTableView;
@@ -22,7 +24,7 @@ namespace tk::ui {
 class SettingsPage;
 class PlayersModel;
 
-class PlayersPage : public QWidget, public PlayersPageView {
+class PlayersPage : public QWidget, public PlayersPageView, public HelperNoticeView {
   Q_OBJECT
  public:
   // The name options are fields of `settings`, which keeps them up to date.
@@ -35,6 +37,9 @@ class PlayersPage : public QWidget, public PlayersPageView {
   void SelectRow(int row) override;
   void ShowStatus(const std::string& text) override;
   void EnableUndoUnpaid(bool enabled) override;
+  void ShowPlayersLocked(bool locked) override;
+  // HelperNoticeView: a line under the status line.
+  void ShowHelperNotice(const std::string& text) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,7 +54,11 @@ class PlayersPage : public QWidget, public PlayersPageView {
   PlayersModel* model_ = nullptr;
   QTableView* grid_ = nullptr;
   QPushButton* undoUnpaid_ = nullptr;
+  // What a helper's lock disables.
+  std::vector<QPushButton*> lockable_;
+  QLabel* lockNotice_ = nullptr;  // Label105
   QLabel* status_ = nullptr;
+  QLabel* helperNotice_ = nullptr;
   bool showing_ = false;  // the page's own updates of the selection
 };
 
