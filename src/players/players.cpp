@@ -54,6 +54,7 @@ void Players::ShowView() {
   page_->ShowStatus(status_);
   page_->EnableUndoUnpaid(undoUnpaid_);
   page_->ShowPlayersLocked(HeldByHelper());
+  page_->ShowHelperNotice(helperNotice_);
 }
 
 void Players::Attach(PlayersPageView& view) {
@@ -157,6 +158,11 @@ void Players::Load(const std::string& path) {
 
 void Players::HelperLockChanged() {
   page_->ShowPlayersLocked(HeldByHelper());
+}
+
+void Players::ShowHelperNotice(const std::string& text) {
+  helperNotice_ = text;
+  page_->ShowHelperNotice(helperNotice_);
 }
 
 void Players::ReloadFromHelper(const std::string& announcedPath) {

@@ -35,6 +35,9 @@ class PlayersPageView {
   // While a helper holds the list: the list's buttons disabled and Label105
   // shown.
   virtual void ShowPlayersLocked(bool /*locked*/) {}
+  // What went wrong with the helper's announcements (empty: nothing), in a
+  // line under the status line.
+  virtual void ShowHelperNotice(const std::string& /*text*/) {}
 };
 
 // What the player dialog shows and returns.
@@ -107,8 +110,10 @@ class Players {
   // list's file; sorting and dragging change the scoreboard's copy only,
   // which the next reload replaces.
   bool HeldByHelper() const { return parts_.helperSignals.PlayersHeldByHelper(); }
-  // The page shows whether the helper holds the list.
+  // The page shows whether the helper holds the list, and what went wrong
+  // with the helper's announcements.
   void HelperLockChanged();
+  void ShowHelperNotice(const std::string& text);
   // An operation of the list is under way (waiting on a dialog).
   bool OperationOpen() const { return changeDepth_ > 0; }
   // The list the helper announced: read, never written. Only a player file in
@@ -156,6 +161,7 @@ class Players {
   PlayerList list_;
   int selected_ = 0;
   std::string status_ = kNotSaved;
+  std::string helperNotice_;
   bool undoUnpaid_ = false;
   int changeDepth_ = 0;
   ViewSlot<PlayersPageView> page_;

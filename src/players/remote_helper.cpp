@@ -14,14 +14,9 @@ RemoteHelper::RemoteHelper(RemoteHelperParts parts, std::string programFile,
       programFile_(std::move(programFile)),
       programFolder_(WithTrailingBackslash(programFolder)) {}
 
-void RemoteHelper::AttachBoardNotice(HelperNoticeView& view) {
-  boardNotice_.Attach(view);
-  boardNotice_->ShowHelperNotice(notice_);
-}
-
-void RemoteHelper::AttachPlayersNotice(HelperNoticeView& view) {
-  playersNotice_.Attach(view);
-  playersNotice_->ShowHelperNotice(notice_);
+void RemoteHelper::Attach(HelperNoticeView& view) {
+  noticeStrip_.Attach(view);
+  noticeStrip_->ShowHelperNotice(notice_);
 }
 
 std::string RemoteHelper::SignalFilePath() const {
@@ -101,8 +96,8 @@ void RemoteHelper::ShowNotice() {
   const std::string& notice = fileProblem_.empty() ? reloadProblem_ : fileProblem_;
   if (notice == notice_) return;
   notice_ = notice;
-  boardNotice_->ShowHelperNotice(notice_);
-  playersNotice_->ShowHelperNotice(notice_);
+  noticeStrip_->ShowHelperNotice(notice_);
+  parts_.players.ShowHelperNotice(notice_);
 }
 
 void RemoteHelper::HelperClosing() {

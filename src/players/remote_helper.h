@@ -28,7 +28,8 @@
 
 namespace tk {
 
-// Where the notice of the helper's announcements shows.
+// The strip under the main window's menu bar, where the notice of the
+// helper's announcements shows over every page.
 class HelperNoticeView {
  public:
   virtual ~HelperNoticeView() = default;
@@ -57,9 +58,9 @@ class RemoteHelper {
   // program); `programFolder`: where it and the signal file lie.
   RemoteHelper(RemoteHelperParts parts, std::string programFile, std::string programFolder);
 
-  // The notice shows on the operator's board and on the Players page.
-  void AttachBoardNotice(HelperNoticeView& view);
-  void AttachPlayersNotice(HelperNoticeView& view);
+  // The notice shows in the main window's strip and, through Players, on the
+  // Players page.
+  void Attach(HelperNoticeView& view);
 
   std::string SignalFilePath() const;
   // WriteSignalFile, in the helper only: the file replaced in one step from
@@ -93,7 +94,7 @@ class RemoteHelper {
   // not reloaded.
   std::string fileProblem_, reloadProblem_;
   std::string notice_;
-  ViewSlot<HelperNoticeView> boardNotice_, playersNotice_;
+  ViewSlot<HelperNoticeView> noticeStrip_;
 };
 
 }  // namespace tk

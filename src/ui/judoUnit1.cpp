@@ -88,8 +88,7 @@ TFormjudo::TFormjudo(FormjudoOptions options)
   program_->GetDivisions().Attach(static_cast<DivisionsDialogView&>(*divisionsDialog_));
   import_ = new TFormImport(program_->GetImport(), *this, this);
   program_->GetImport().Attach(*import_);
-  program_->GetRemoteHelper().AttachBoardNotice(*this);
-  program_->GetRemoteHelper().AttachPlayersNotice(*playersPage_);
+  program_->GetRemoteHelper().Attach(static_cast<HelperNoticeView&>(*this));
   ConnectBoard();
 
   tickTimer_.setSingleShot(true);

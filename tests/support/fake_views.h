@@ -199,13 +199,10 @@ class FakeView : public MainWindowView,
     return pickDivision ? pickDivision(state) : false;
   }
 
-  // The notice of the helper's announcements (board and Players page).
+  // The notice of the helper's announcements, in the main window's strip and
+  // on the Players page.
   std::string helperNotice;
-  int helperNoticeShows = 0;
-  void ShowHelperNotice(const std::string& text) override {
-    helperNotice = text;
-    ++helperNoticeShows;
-  }
+  void ShowHelperNotice(const std::string& text) override { helperNotice = text; }
 
   // The import dialog: while shown, `operateImport` acts as the operator.
   std::function<void()> operateImport;
@@ -286,8 +283,7 @@ inline void AttachViews(Program& program, FakeView& view, FakeRewriteDialog& rew
   program.GetPairing().Attach(static_cast<PickPlayersView&>(view));
   program.GetDivisions().Attach(static_cast<DivisionsPageView&>(view));
   program.GetDivisions().Attach(static_cast<DivisionsDialogView&>(view));
-  program.GetRemoteHelper().AttachBoardNotice(view);
-  program.GetRemoteHelper().AttachPlayersNotice(view);
+  program.GetRemoteHelper().Attach(static_cast<HelperNoticeView&>(view));
   program.GetImport().Attach(view);
 }
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "players/players.h"
-#include "players/remote_helper.h"
 #include "ui/forms/formsSupport.h"
 
 class QTableView;
@@ -24,7 +23,7 @@ namespace tk::ui {
 class SettingsPage;
 class PlayersModel;
 
-class PlayersPage : public QWidget, public PlayersPageView, public HelperNoticeView {
+class PlayersPage : public QWidget, public PlayersPageView {
   Q_OBJECT
  public:
   // The name options are fields of `settings`, which keeps them up to date.
@@ -38,7 +37,6 @@ class PlayersPage : public QWidget, public PlayersPageView, public HelperNoticeV
   void ShowStatus(const std::string& text) override;
   void EnableUndoUnpaid(bool enabled) override;
   void ShowPlayersLocked(bool locked) override;
-  // HelperNoticeView: a line under the status line.
   void ShowHelperNotice(const std::string& text) override;
 
  protected:
