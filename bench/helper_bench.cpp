@@ -22,7 +22,6 @@
 #include "players/signal_file.h"
 #include "support/fake_files.h"
 #include "support/fake_views.h"
-#include "support/fakes.h"
 #include "support/temp_folder.h"
 
 namespace tk::bench {
@@ -63,14 +62,8 @@ std::string SpreadsheetExport(int lines) {
 // A scoreboard on the real disk, its program folder a fresh temporary one.
 class Scoreboard {
  public:
-  Scoreboard() {
-    program_ = std::make_unique<Program>(
-        ProgramPorts{measure_, clock_, dialogs_, sound_, screens_, shell_, disk_},
-        folder_ / "tavelkorn", std::vector<std::string>{});
-    test::AttachViews(*program_, view_, rewrite_);
-    program_->OnShow();
-  }
-  RemoteHelper& Helper() { return program_->GetRemoteHelper(); }
+  Scoreboard() : program_(disk_, folder_ / "tavelkorn") { program_.P().OnShow(); }
+  RemoteHelper& Helper() { return program_.P().GetRemoteHelper(); }
   std::string InFolder(const std::string& name) const { return folder_ / name; }
   DiskFiles& Disk() { return disk_; }
   // A new signal file, dated `step` two-second steps after the epoch.
@@ -84,15 +77,7 @@ class Scoreboard {
  private:
   test::TempFolder folder_;
   DiskFiles disk_;
-  test::FakeTextMeasure measure_;
-  test::FakeClock clock_;
-  test::FakeDialogs dialogs_;
-  test::FakeSound sound_;
-  test::FakeScreens screens_;
-  test::FakeShell shell_;
-  test::FakeView view_;
-  test::FakeRewriteDialog rewrite_;
-  std::unique_ptr<Program> program_;
+  test::ProgramOnFakes program_;
 };
 
 Announcement HelperAnnouncement(const Scoreboard& board, int reloadPlayers) {
@@ -144,36 +129,25 @@ BENCHMARK(BM_ReadImportFile)->Unit(benchmark::kMillisecond);
 // clean-up, save.
 void BM_ImportPlayers(benchmark::State& state) {
   test::MemoryFiles files;
-  test::FakeTextMeasure measure;
-  test::FakeClock clock;
-  test::FakeDialogs dialogs;
-  test::FakeSound sound;
-  test::FakeScreens screens;
-  test::FakeShell shell;
-  test::FakeView view;
-  test::FakeRewriteDialog rewrite;
   files.Put("/judo/entries.csv", SpreadsheetExport(kPlayers));
   const std::string list = PlayerFile(kPlayers);
-  std::unique_ptr<Program> program;
+  std::unique_ptr<test::ProgramOnFakes> program;
   for (auto _ : state) {
     state.PauseTiming();
     program.reset();
     files.Put("/judo/players.txt", list);
-    dialogs.fileToChoose.reset();
-    program = std::make_unique<Program>(
-        ProgramPorts{measure, clock, dialogs, sound, screens, shell, files}, "/judo/tavelkorn",
-        std::vector<std::string>{});
-    test::AttachViews(*program, view, rewrite);
-    program->OnShow();
+    program = std::make_unique<test::ProgramOnFakes>(files, "/judo/tavelkorn");
+    program->P().OnShow();
     ImportChoices choices;
     choices.delimiter = ImportDelimiter::Comma;
     choices.headingRow = true;
-    program->GetImport().SetChoices(choices);
-    dialogs.fileToChoose = "/judo/entries.csv";
+    PlayerImport& import = program->P().GetImport();
+    import.SetChoices(choices);
+    program->dialogs.fileToChoose = "/judo/entries.csv";
     state.ResumeTiming();
-    program->GetImport().ImportPlayers();
+    import.ImportPlayers();
     state.PauseTiming();
-    if (program->GetPlayers().List().rows.size() != 2 * kPlayers) {
+    if (program->P().GetPlayers().List().rows.size() != 2 * kPlayers) {
       state.SkipWithError("the list did not grow by the file's lines");
     }
     state.ResumeTiming();

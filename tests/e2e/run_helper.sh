@@ -92,17 +92,6 @@ raise_and_click() {
   xdotool mousemove --window "$window" "$x" "$y" click 1
 }
 
-# A window that is not one of those before, appearing within 3 s.
-new_window() {
-  local before=$1 window=""
-  for _ in $(seq 30); do
-    window=$(comm -13 <(echo "$before") <(visible_windows) | head -n 1)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  echo "$window"
-}
-
 note "the scoreboard starts and its clock runs"
 start_program 1
 press F5 1.2
@@ -165,7 +154,7 @@ for _ in 1 2 3 4; do press Right 0.2; done  # " Players  "
 snapshot scoreboard_locked
 before=$(visible_windows)
 raise_and_click "$scoreboard_window" "${open_list[@]}"
-[ -z "$(new_window "$before")" ] || fail "\"Open  List\" opened a dialog while the helper runs"
+[ -z "$(new_window "$before" 30)" ] || fail "\"Open  List\" opened a dialog while the helper runs"
 
 note "the helper picks the next pair"
 raise_and_click "$helper_window" "${ok_button[@]}"  # its board

@@ -13,6 +13,7 @@
 
 #include "engine/match.h"
 #include "program/program.h"
+#include "support/fakes.h"
 
 namespace tk::test {
 
@@ -286,5 +287,30 @@ inline void AttachViews(Program& program, FakeView& view, FakeRewriteDialog& rew
   program.GetRemoteHelper().Attach(static_cast<HelperNoticeView&>(view));
   program.GetImport().Attach(view);
 }
+
+// A program on fakes of every port but the disk, with the views attached,
+// for the benchmarks; started with `OnShow` when the caller is ready.
+class ProgramOnFakes {
+ public:
+  ProgramOnFakes(Files& files, const std::string& executablePath,
+                 std::vector<std::string> arguments = {})
+      : program_(ProgramPorts{measure, clock, dialogs, sound, screens, shell, files},
+                 executablePath, std::move(arguments)) {
+    AttachViews(program_, view, rewrite);
+  }
+  Program& P() { return program_; }
+
+  FakeTextMeasure measure;
+  FakeClock clock;
+  FakeDialogs dialogs;
+  FakeSound sound;
+  FakeScreens screens;
+  FakeShell shell;
+  FakeView view;
+  FakeRewriteDialog rewrite;
+
+ private:
+  Program program_;
+};
 
 }  // namespace tk::test
