@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs the board's and the player list's benchmarks (offscreen Qt) and prints the median
-# of each over repeated runs beside its target; then times the real program
+# Builds and runs the board's, the player list's and the remote helper's
+# benchmarks (offscreen Qt) and prints the median of each over repeated runs
+# beside its target; then times the real program
 # from its start to the start-up reset's log line. Usage:
 #   scripts/bench.sh [repetitions]        (default 10)
 set -euo pipefail
@@ -9,7 +10,7 @@ build=${TK_BUILD_DIR:-$root/build}
 repetitions=${1:-10}
 
 "$root/scripts/install-deps.sh" tests
-TK_BUILD_DIR=$build "$root/scripts/build.sh" tests tk_board_bench tk_players_bench tk_journal_bench tavelkorn
+TK_BUILD_DIR=$build "$root/scripts/build.sh" tests tk_board_bench tk_players_bench tk_journal_bench tk_helper_bench tavelkorn
 
 export QT_QPA_PLATFORM=offscreen
 work=$(mktemp -d)
@@ -17,7 +18,7 @@ trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-for bench in tk_board_bench tk_players_bench; do
+for bench in tk_board_bench tk_players_bench tk_helper_bench; do
   "$build/bench/$bench" --benchmark_repetitions="$repetitions" \
     --benchmark_report_aggregates_only=true >>"$work/bench.txt" 2>"$work/bench.err" || {
     cat "$work/bench.txt" "$work/bench.err" >&2
@@ -42,6 +43,11 @@ awk '
     target["BM_SortByAge"] = "< 20 ms (10,000 players)"
     target["BM_RefreshPickList"] = "< 20 ms (10,000 players)"
     target["BM_ShowPlayersPage"] = "no visible pause (10,000 rows)"
+    target["BM_PollNothingNew"] = "< 10 us (every 4th tick)"
+    target["BM_PollTakeOver/0"] = "< 1 ms (a new signal file)"
+    target["BM_PollTakeOver/10000"] = "< 50 ms (and a reload of 10,000 players)"
+    target["BM_ReadImportFile"] = "< 50 ms (10,000 lines)"
+    target["BM_ImportPlayers"] = "< 200 ms (10,000 lines into 10,000 players)"
   }
   $1 ~ /_median$/ {
     name = $1

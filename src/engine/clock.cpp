@@ -21,10 +21,11 @@ void Match::MainTick() {
   // The helper never runs a match; its Timer1 stops at the first tick.
   if (helperMode_) SetMainTimerOn(false);
   if (!helperMode_ && ++pollCounter_ >= kPollEveryTicks) {
-    // The count restarts before the poll, so a signal file that cannot be
-    // read is tried again at the 4th tick, not at every tick from now on.
+    // The count restarts before the poll, so a poll ended by an error is tried
+    // again at the 4th tick, not at every tick from now on; a signal file that
+    // could not be taken over yet is read again at the next tick.
     pollCounter_ = 0;
-    if (hooks_.pollSignalFile) hooks_.pollSignalFile();
+    if (hooks_.pollSignalFile && !hooks_.pollSignalFile()) pollCounter_ = kPollEveryTicks - 1;
   }
   EndOfMatchTest();
   if (state_.clockRunning) {

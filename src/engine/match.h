@@ -35,7 +35,9 @@ namespace tk {
 // an empty hook is an empty step.
 struct MatchHooks {
   std::function<void()> realignPanels;      // RealignPanels of the operator's board
-  std::function<void()> pollSignalFile;     // every 4th main tick outside helper mode
+  // Every 4th main tick outside helper mode; false when the signal file is to
+  // be read again at the next tick.
+  std::function<bool()> pollSignalFile;
   std::function<void()> moveQueuedPlayers;  // ResetAll, when PlayersNamePopup is on
   std::function<void()> applySettings;      // ApplySettings of the settings page
 };

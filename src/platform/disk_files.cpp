@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "util/errors.h"
@@ -99,11 +100,8 @@ bool StatRegularFile(const std::string& path, struct stat& info) {
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-}  // namespace
-
-std::string DiskFiles::ReadBytes(const std::string& path) const {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw FileError::Cannot("open", path, Reason(errno));
+// Reads an open file to its end, closing it; more than `limit` bytes is an error.
+std::string ReadToEnd(int fd, const std::string& path, std::size_t limit) {
   std::string bytes;
   char buffer[65536];
   for (;;) {
@@ -116,9 +114,43 @@ std::string DiskFiles::ReadBytes(const std::string& path) const {
     }
     if (got == 0) break;
     bytes.append(buffer, static_cast<std::size_t>(got));
+    if (bytes.size() > limit) {
+      ::close(fd);
+      throw FileTooLarge(path, limit);
+    }
   }
   ::close(fd);
   return bytes;
+}
+
+}  // namespace
+
+std::string DiskFiles::ReadBytes(const std::string& path) const {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw FileError::Cannot("open", path, Reason(errno));
+  return ReadToEnd(fd, path, std::string().max_size());
+}
+
+// Opened without waiting, so that a pipe named by another program's file
+// never holds up the caller; then only a regular file of its size is read.
+std::string DiskFiles::ReadBytesUpTo(const std::string& path, std::size_t limit) const {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) throw FileError::Cannot("open", path, Reason(errno));
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    const int error = errno;
+    ::close(fd);
+    throw FileError::Cannot("read", path, Reason(error));
+  }
+  if (!S_ISREG(info.st_mode)) {
+    ::close(fd);
+    throw FileError::Cannot("read", path, "it is not a regular file");
+  }
+  if (static_cast<std::uint64_t>(info.st_size) > limit) {
+    ::close(fd);
+    throw FileTooLarge(path, limit);
+  }
+  return ReadToEnd(fd, path, limit);
 }
 
 void DiskFiles::ReplaceBytes(const std::string& path, std::string_view bytes) {

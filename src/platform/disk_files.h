@@ -10,6 +10,7 @@ namespace tk {
 class DiskFiles : public Files {
  public:
   std::string ReadBytes(const std::string& path) const override;
+  std::string ReadBytesUpTo(const std::string& path, std::size_t limit) const override;
   void ReplaceBytes(const std::string& path, std::string_view bytes) override;
   void AppendBytes(const std::string& path, std::string_view bytes) override;
   bool Exists(const std::string& path) const override;

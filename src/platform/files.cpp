@@ -1,6 +1,10 @@
 // The program's text-line rule over the file port.
 #include "platform/files.h"
 
+#include <cstdio>
+
+#include "util/errors.h"
+
 namespace tk {
 namespace {
 
@@ -30,6 +34,31 @@ std::string JoinTextLines(const std::vector<std::string>& lines) {
     text += kLineEnd;
   }
   return text;
+}
+
+std::optional<std::size_t> FirstBinaryByte(std::string_view bytes) {
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    if (c == kEndOfFile) return std::nullopt;
+    if ((c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F) return i;
+  }
+  return std::nullopt;
+}
+
+std::string BinaryByteText(std::string_view bytes, std::size_t at) {
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned char>(bytes[at]));
+  return std::string("byte ") + hex + " at offset " + std::to_string(at);
+}
+
+std::string Files::ReadBytesUpTo(const std::string& path, std::size_t limit) const {
+  std::string bytes = ReadBytes(path);
+  if (bytes.size() > limit) throw FileTooLarge(path, limit);
+  return bytes;
+}
+
+FileError FileTooLarge(const std::string& path, std::size_t limit) {
+  return FileError::Cannot("read", path, "it holds more than " + std::to_string(limit) + " bytes");
 }
 
 std::vector<std::string> ReadTextLines(const Files& files, const std::string& path) {

@@ -8,11 +8,14 @@
 // for a read, "create" for a replace, "open" or "write" for an append.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "util/errors.h"
 
 namespace tk {
 
@@ -23,6 +26,11 @@ class Files {
   // The whole contents. Throws FileError when the file is missing or cannot
   // be read.
   virtual std::string ReadBytes(const std::string& path) const = 0;
+  // The whole contents of a regular file of at most `limit` bytes, for files
+  // that arrive from outside: anything else (a larger file, a device, a pipe)
+  // throws FileError, "Cannot read file <path>: <why>", without waiting on it
+  // or reading more than the limit.
+  virtual std::string ReadBytesUpTo(const std::string& path, std::size_t limit) const;
   // Replaces the file with `bytes` in one step: the old contents stay until
   // the new ones are complete, so a reader (or a crash) sees the old file or
   // the new one, never a mixture. On failure the old file is left as it was.
@@ -51,10 +59,18 @@ class Files {
   virtual void RemoveUnfinishedReplacements(const std::string& /*path*/) {}
 };
 
+// The error of a file over the limit of ReadBytesUpTo.
+FileError FileTooLarge(const std::string& path, std::size_t limit);
+
 // The program's text-line rule on bytes: lines split at CR, CR LF and lone
 // LF, up to a character 26; and lines joined, each ended by CR LF.
 std::vector<std::string> SplitTextLines(std::string_view bytes);
 std::string JoinTextLines(const std::vector<std::string>& lines);
+// The offset of the first byte no text file holds (a control character other
+// than TAB, CR, LF; DEL), up to the end-of-file mark 26; nothing for text.
+std::optional<std::size_t> FirstBinaryByte(std::string_view bytes);
+// "byte 0x00 at offset 12": the byte at `at` for a message.
+std::string BinaryByteText(std::string_view bytes, std::size_t at);
 
 // The program's text files over the port. Lines are written ended by CR LF;
 // when reading, a CR ends a line and an LF right after it is skipped, a lone

@@ -26,6 +26,11 @@ void Divisions::Attach(DivisionsPageView& view) {
   page_.Attach(view);
   page_->ShowLines(lines_);
   page_->ShowFile(fileShown_);
+  page_->ShowDivisionsLocked(HeldByHelper());
+}
+
+void Divisions::EditLines(DivisionList lines) {
+  if (!HeldByHelper()) lines_ = std::move(lines);
 }
 
 const std::string& Divisions::DivisionCaption() const {
@@ -41,13 +46,18 @@ std::string Divisions::Path() const {
 // The file is read whole before the memo changes, so a file that cannot be
 // read leaves the memo as it was.
 void Divisions::Load(const std::string& path) {
-  lines_ = ReadTextLines(parts_.files, path);
+  TakeLines(ReadTextLines(parts_.files, path), path);
+}
+
+void Divisions::TakeLines(DivisionList lines, const std::string& path) {
+  lines_ = std::move(lines);
   fileShown_ = path;
   page_->ShowLines(lines_);
   page_->ShowFile(fileShown_);
 }
 
 void Divisions::OpenDivisions() {
+  if (HeldByHelper()) return;
   FileDialogOptions options;
   options.filter = kListFilter;
   options.defaultExtension = ".txt";
@@ -58,19 +68,20 @@ void Divisions::OpenDivisions() {
   if (!parts_.files.Exists(parts_.divisionsPath)) return;
   Load(parts_.divisionsPath);
   parts_.helperSignals.state.signalDivisionsPath = parts_.divisionsPath;
-  parts_.helperSignals.WriteSignalFile();
+  parts_.helperSignals.AnnounceFromHelper();
 }
 
 void Divisions::WriteAndAnnounce(const std::string& path) {
   WriteTextLines(parts_.files, path, lines_);
   parts_.helperSignals.state.signalDivisionsPath = path;
   parts_.helperSignals.state.reloadDivisions = 1;
-  parts_.helperSignals.WriteSignalFile();
+  parts_.helperSignals.AnnounceFromHelper();
   fileShown_ = path;
   page_->ShowFile(fileShown_);
 }
 
 void Divisions::SaveDivisions() {
+  if (HeldByHelper()) return;
   if (parts_.files.Exists(Path())) {
     WriteAndAnnounce(Path());
   } else {
@@ -79,6 +90,7 @@ void Divisions::SaveDivisions() {
 }
 
 void Divisions::SaveDivisionsAs() {
+  if (HeldByHelper()) return;
   FileDialogOptions options;
   options.initialFolder = parts_.dialogFolder();
   options.initialFileName = parts_.divisionsPath;
@@ -102,9 +114,26 @@ void Divisions::HandOver() {
 
 void Divisions::PickDivision() {
   if (!dialog_->Pick(dialogState_)) return;
-  const std::string caption = dialogState_.caption + kCaptionSpaces;
-  for (const char* label : kDivisionCopies) parts_.board.SetCaption(label, caption);
+  ShowCaption(dialogState_.caption + kCaptionSpaces);
   parts_.helperSignals.AnnounceFromHelper();
+}
+
+// ---- The remote helper ----------------------------------------------------------
+
+void Divisions::HelperLockChanged() {
+  page_->ShowDivisionsLocked(HeldByHelper());
+}
+
+void Divisions::ReloadFromHelper(const std::string& announcedPath) {
+  const std::string path = ResolveInFolder(announcedPath, programFolder_);
+  DivisionList lines =
+      SplitTextLines(ReadNamedListFile(parts_.files, path, kMaxAnnouncedFileBytes));
+  parts_.divisionsPath = path;
+  TakeLines(std::move(lines), path);
+}
+
+void Divisions::ShowCaption(const std::string& caption) {
+  for (const char* label : kDivisionCopies) parts_.board.SetCaption(label, caption);
 }
 
 }  // namespace tk

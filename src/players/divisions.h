@@ -5,6 +5,7 @@
 // dialog.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ class DivisionsPageView {
   virtual ~DivisionsPageView() = default;
   virtual void ShowLines(const DivisionList& /*lines*/) {}
   virtual void ShowFile(const std::string& /*path*/) {}
+  // While a helper holds the list: "Open", "Save", "Save AS . . ." and the
+  // memo disabled and Label106 shown.
+  virtual void ShowDivisionsLocked(bool /*locked*/) {}
 };
 
 // What the division dialog holds from one showing to the next.
@@ -65,6 +69,9 @@ struct DivisionsParts {
 class Divisions {
  public:
   static constexpr const char* kCaptionSpaces = "       ";
+  // A divisions list is a few kilobytes; a file the helper names that is far
+  // larger is none.
+  static constexpr std::size_t kMaxAnnouncedFileBytes = 1024 * 1024;
 
   Divisions(DivisionsParts parts, std::string programFolder);
 
@@ -73,7 +80,7 @@ class Divisions {
 
   const DivisionList& Lines() const { return lines_; }
   // The memo was edited.
-  void EditLines(DivisionList lines) { lines_ = std::move(lines); }
+  void EditLines(DivisionList lines);
   const std::string& FileShown() const { return fileShown_; }
   const DivisionDialogState& Dialog() const { return dialogState_; }
   const std::string& DivisionCaption() const;
@@ -90,9 +97,24 @@ class Divisions {
   // A click on a division label.
   void PickDivision();
 
+  // ---- The remote helper ----------------------------------------------------
+  // On the scoreboard, while a helper holds the list: "Open", "Save", "Save
+  // AS . . ." and the memo do nothing, and neither does the save of every
+  // settings apply, so the scoreboard never writes the helper's file.
+  bool HeldByHelper() const { return parts_.helperSignals.DivisionsHeldByHelper(); }
+  void HelperLockChanged();
+  // The divisions file the helper announced: read, never written. Only a
+  // list file of text is taken, with its location; a file that cannot be
+  // read or is of another kind throws Error and changes nothing.
+  void ReloadFromHelper(const std::string& announcedPath);
+  // The caption on both division labels, as it stands (the one the helper
+  // announced, or the dialog's pick with its spaces).
+  void ShowCaption(const std::string& caption);
+
  private:
   std::string Path() const;
   void Load(const std::string& path);
+  void TakeLines(DivisionList lines, const std::string& path);
   void WriteAndAnnounce(const std::string& path);
 
   DivisionsParts parts_;

@@ -1,9 +1,13 @@
 // Where a list file lies: its folder and bare name, the ".txt" a chosen name
-// takes, and bare names read relative to the program folder.
+// takes, and bare names read relative to the program folder; and the reading
+// of a list file named from outside (by the helper's signal file).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "platform/files.h"
 
 namespace tk {
 
@@ -18,5 +22,12 @@ std::string WithTxtExtension(std::string_view bareName);
 // A path with a folder stays as it is; a bare or relative name lies in
 // `folder` (settings files of earlier versions hold bare names).
 std::string ResolveInFolder(std::string_view path, std::string_view folder);
+
+// The bytes of a list file that another program named: only a file named
+// "*.txt" (any case) that is a regular text file of at most `limit` bytes is
+// read, so that a mistaken or hostile name can never make the program read a
+// device, wait on a pipe or take in a binary file. Throws Error naming the
+// file and why.
+std::string ReadNamedListFile(const Files& files, const std::string& path, std::size_t limit);
 
 }  // namespace tk

@@ -111,4 +111,10 @@ void Pairing::SwapNextPlayers() {
   parts_.helperSignals.AnnounceFromHelper();
 }
 
+void Pairing::ShowAnnouncedNames(std::string currentBlue, std::string currentWhite,
+                                 std::string nextBlue, std::string nextWhite) {
+  SetPair(Pair::Current, std::move(currentBlue), std::move(currentWhite));
+  SetPair(Pair::Next, std::move(nextBlue), std::move(nextWhite));
+}
+
 }  // namespace tk

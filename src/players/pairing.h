@@ -87,6 +87,10 @@ class Pairing {
   void UndoMoveQueuedPlayers();
   void SwapCurrentPlayers();
   void SwapNextPlayers();
+  // The four names the helper announced, as they stand; nothing is announced
+  // and the board is not re-aligned here.
+  void ShowAnnouncedNames(std::string currentBlue, std::string currentWhite, std::string nextBlue,
+                          std::string nextWhite);
 
  private:
   void Pick(Pair target);

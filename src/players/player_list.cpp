@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <numeric>
 
+#include "platform/files.h"
 #include "util/text.h"
 
 namespace tk {
@@ -59,6 +60,29 @@ PlayerRows ParsePlayerFile(std::string_view bytes) {
     if (start < bytes.size() && bytes[start] == '\n') ++start;
   }
   return rows;
+}
+
+std::optional<std::string> PlayerFileFormProblem(std::string_view bytes) {
+  bytes = bytes.substr(0, std::min(bytes.find(kEndOfFile), bytes.size()));
+  if (const std::optional<std::size_t> at = FirstBinaryByte(bytes)) {
+    return BinaryByteText(bytes, *at) + " is no text";
+  }
+  std::size_t start = 0;
+  for (int line = 1; start < bytes.size(); ++line) {
+    const std::size_t cr = std::min(bytes.find('\r', start), bytes.size());
+    const std::string_view text = bytes.substr(start, cr - start);
+    const auto tabs = std::count(text.begin(), text.end(), kTab);
+    if (text.find('\n') != std::string_view::npos) {
+      return "line " + std::to_string(line) + " holds a line feed without a carriage return";
+    }
+    if (tabs != kPlayerFields) {
+      return "line " + std::to_string(line) + " holds " + std::to_string(tabs) +
+             " TABs; a player line holds " + std::to_string(kPlayerFields);
+    }
+    start = cr + 1;
+    if (start < bytes.size() && bytes[start] == '\n') ++start;
+  }
+  return std::nullopt;
 }
 
 std::string PlayerFileText(const PlayerRows& rows) {

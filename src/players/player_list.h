@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,10 @@ struct PlayerList {
 PlayerRows ParsePlayerFile(std::string_view bytes);
 // Every record as its eleven fields each followed by a TAB, ended by CR LF.
 std::string PlayerFileText(const PlayerRows& rows);
+// Why the bytes are not a player file in the form the program writes (text,
+// every line eleven TAB-ended fields ended by CR or CR LF); nothing when they
+// are. A list the helper announces is always in that form.
+std::optional<std::string> PlayerFileFormProblem(std::string_view bytes);
 
 // ---- The clean-up ---------------------------------------------------------------
 // Removes the empty records (the last one left stays, empty or not) and

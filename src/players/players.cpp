@@ -1,9 +1,11 @@
 #include "players/players.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "players/list_paths.h"
+#include "util/errors.h"
 #include "util/text.h"
 
 namespace tk {
@@ -51,6 +53,8 @@ void Players::ShowView() {
   page_->SelectRow(selected_);
   page_->ShowStatus(status_);
   page_->EnableUndoUnpaid(undoUnpaid_);
+  page_->ShowPlayersLocked(HeldByHelper());
+  page_->ShowHelperNotice(helperNotice_);
 }
 
 void Players::Attach(PlayersPageView& view) {
@@ -74,6 +78,7 @@ void Players::SetStatusToFile() {
 
 void Players::SavePlayerList() {
   Change([&] {
+    if (HeldByHelper()) return;  // the helper's file
     if (!list_.listNamed) {
       SavePlayerListAs();
       return;
@@ -93,6 +98,7 @@ void Players::SavePlayerList() {
 
 void Players::SavePlayerListAs() {
   Change([&] {
+    if (HeldByHelper()) return;
     FileDialogOptions options;
     options.initialFolder = list_.listFolder;
     options.initialFileName = list_.listFileName;
@@ -111,6 +117,7 @@ void Players::SavePlayerListAs() {
 
 void Players::OpenPlayerList() {
   Change([&] {
+    if (HeldByHelper()) return;
     FileDialogOptions options;
     options.filter = kListFilter;
     options.defaultExtension = ".txt";
@@ -147,8 +154,55 @@ void Players::Load(const std::string& path) {
   SortPlayers(static_cast<int>(PlayerField::firstName));
 }
 
+// ---- The remote helper ----------------------------------------------------------
+
+void Players::HelperLockChanged() {
+  page_->ShowPlayersLocked(HeldByHelper());
+}
+
+void Players::ShowHelperNotice(const std::string& text) {
+  helperNotice_ = text;
+  page_->ShowHelperNotice(helperNotice_);
+}
+
+void Players::ReloadFromHelper(const std::string& announcedPath) {
+  Change([&] {
+    const std::string path = ResolveInFolder(announcedPath, programFolder_);
+    const std::string bytes = ReadNamedListFile(parts_.files, path, kMaxAnnouncedFileBytes);
+    if (const std::optional<std::string> problem = PlayerFileFormProblem(bytes)) {
+      throw Error(path + " is not a player file: " + *problem);
+    }
+    PlayerRows rows = ParsePlayerFile(bytes);
+    if (rows.empty()) rows.emplace_back();
+    CleanupRows(rows);
+    SortRows(rows, static_cast<int>(PlayerField::firstName));
+    list_.rows = std::move(rows);
+    list_.listFileName = BareNameOfPath(path);
+    list_.listFolder = FolderOfPath(path);
+    parts_.listPath = path;
+    SetStatusToFile();
+    list_.listNamed = true;
+    list_.sortColumn = 0;
+    selected_ = 0;
+  });
+}
+
+// ---- Import ----------------------------------------------------------------------
+
+void Players::AppendImported(PlayerRows rows) {
+  Change([&] {
+    if (HeldByHelper()) throw Error(kHelperLockNotice);
+    list_.rows.insert(list_.rows.end(), std::make_move_iterator(rows.begin()),
+                      std::make_move_iterator(rows.end()));
+    CleanupNamesGrid();
+    SavePlayerList();
+    list_.listNamed = false;
+  });
+}
+
 void Players::NewPlayerList() {
   Change([&] {
+    if (HeldByHelper()) return;
     list_.rows.assign(1, PlayerRecord{});
     selected_ = 0;
     CleanupNamesGrid();
@@ -181,6 +235,7 @@ void Players::StoreDetails(PlayerRecord& row, const PlayerDetails& details) {
 
 void Players::AddPlayer() {
   Change([&] {
+    if (HeldByHelper()) return;
     const std::vector<std::string> pools = parts_.poolChoices();
     PlayerDetails start;
     start.age = "0";
@@ -199,6 +254,7 @@ void Players::AddPlayer() {
 
 void Players::EditPlayer() {
   Change([&] {
+    if (HeldByHelper()) return;
     const PlayerRecord& row = Selected();
     PlayerDetails details;
     details.firstName = row[PlayerField::firstName];
@@ -220,6 +276,7 @@ void Players::EditPlayer() {
 
 void Players::DeletePlayer() {
   Change([&] {
+    if (HeldByHelper()) return;
     PlayerRecord& row = Selected();
     const std::string question = "Delete " + row[PlayerField::firstName] + " " +
                                  row[PlayerField::lastName] + " - are you sure?";
@@ -273,6 +330,7 @@ void Players::MoveRow(int from, int to) {
 
 void Players::MarkAllUnpaid() {
   Change([&] {
+    if (HeldByHelper()) return;
     for (PlayerRecord& row : list_.rows) {
       row[PlayerField::paidBackup] = row[PlayerField::paid];
       row[PlayerField::paid] = "No";

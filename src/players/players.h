@@ -8,6 +8,7 @@
 // the status line as they were. Saves replace the file in one step.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,6 +32,12 @@ class PlayersPageView {
   virtual void SelectRow(int /*row*/) {}
   virtual void ShowStatus(const std::string& /*text*/) {}
   virtual void EnableUndoUnpaid(bool /*enabled*/) {}
+  // While a helper holds the list: the list's buttons disabled and Label105
+  // shown.
+  virtual void ShowPlayersLocked(bool /*locked*/) {}
+  // What went wrong with the helper's announcements (empty: nothing), in a
+  // line under the status line.
+  virtual void ShowHelperNotice(const std::string& /*text*/) {}
 };
 
 // What the player dialog shows and returns.
@@ -70,6 +77,9 @@ struct PlayersParts {
 class Players {
  public:
   static constexpr const char* kNotSaved = "File not saved.";
+  // A list of ten thousand players is about a megabyte; a file the helper
+  // names that is far larger is no player list.
+  static constexpr std::size_t kMaxAnnouncedFileBytes = 16 * 1024 * 1024;
 
   Players(PlayersParts parts, std::string programFolder);
 
@@ -93,6 +103,30 @@ class Players {
   // lies in the program folder.
   void SilentLoadPlayers();
   bool ListFileExists() const;
+
+  // ---- The remote helper ----------------------------------------------------
+  // On the scoreboard, while a helper holds the list: the list's buttons
+  // (and a double click's edit) do nothing, and nothing is written to the
+  // list's file; sorting and dragging change the scoreboard's copy only,
+  // which the next reload replaces.
+  bool HeldByHelper() const { return parts_.helperSignals.PlayersHeldByHelper(); }
+  // The page shows whether the helper holds the list, and what went wrong
+  // with the helper's announcements.
+  void HelperLockChanged();
+  void ShowHelperNotice(const std::string& text);
+  // An operation of the list is under way (waiting on a dialog).
+  bool OperationOpen() const { return changeDepth_ > 0; }
+  // The list the helper announced: read, never written. Only a player file in
+  // the form the program writes is taken, and the list becomes it as a load
+  // leaves it (normalised, sorted by first name), with its location; a file
+  // that cannot be read or is of another kind throws Error and changes nothing.
+  void ReloadFromHelper(const std::string& announcedPath);
+
+  // ---- Import ---------------------------------------------------------------
+  // Appends imported players after the list's own, cleans the list up (no
+  // re-sort), saves it and marks it unnamed, so that the next change asks for
+  // a file name. Refused while a helper holds the list.
+  void AppendImported(PlayerRows rows);
 
   // ---- Editing, sorting and payment ---------------------------------------
   void AddPlayer();
@@ -127,6 +161,7 @@ class Players {
   PlayerList list_;
   int selected_ = 0;
   std::string status_ = kNotSaved;
+  std::string helperNotice_;
   bool undoUnpaid_ = false;
   int changeDepth_ = 0;
   ViewSlot<PlayersPageView> page_;

@@ -1,14 +1,23 @@
 // What the remote helper announces to the scoreboard through the signal
 // file: the lock and reload flags and the two list paths. The competitors'
-// operations set them and ask for the file to be written; writing it (and
-// reading it on the scoreboard) is the signal file's own business, plugged
-// in as `writeSignalFile`.
+// operations set them and announce their changes; writing the file (and
+// reading it on the scoreboard) is RemoteHelper's business, plugged in as
+// `writeSignalFile`.
+//
+// The file has one writer, the helper. The scoreboard keeps its own flags and
+// paths up to date but never writes the file: a write of its own could replace
+// an announcement of the helper not yet read, and a scoreboard started while a
+// helper runs would announce its lists unlocked.
 #pragma once
 
 #include <functional>
 #include <string>
 
 namespace tk {
+
+// Label105 and Label106, shown while the helper holds a list.
+inline constexpr const char* kHelperLockNotice =
+    "The buttons are disabled because someone else is running the HELPER app.";
 
 struct SignalState {
   int lockPlayers = 0;
@@ -17,6 +26,7 @@ struct SignalState {
   int reloadDivisions = 0;
   std::string signalPlayersPath = "players.txt";
   std::string signalDivisionsPath = "divisions.txt";
+  bool operator==(const SignalState&) const = default;
 };
 
 class Signals {
@@ -27,15 +37,15 @@ class Signals {
   }
 
   bool HelperMode() const { return helperMode_; }
-  // WriteSignalFile, in either mode; an empty step until it is plugged in.
-  void WriteSignalFile() {
-    if (writeSignalFile) writeSignalFile();
-  }
-  // A change of a pair or a list: the helper announces it, the scoreboard
-  // keeps it to itself.
+  // A change of a pair or a list: the helper announces it (WriteSignalFile),
+  // the scoreboard keeps it to itself.
   void AnnounceFromHelper() {
-    if (helperMode_) WriteSignalFile();
+    if (helperMode_ && writeSignalFile) writeSignalFile();
   }
+  // On the scoreboard, while the last announcement read holds the flag 1: a
+  // helper manages that list, and the scoreboard writes none of its files.
+  bool PlayersHeldByHelper() const { return !helperMode_ && state.lockPlayers == 1; }
+  bool DivisionsHeldByHelper() const { return !helperMode_ && state.lockDivisions == 1; }
 
   SignalState state;
   std::function<void()> writeSignalFile;

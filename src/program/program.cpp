@@ -65,6 +65,16 @@ Program::Program(ProgramPorts ports, std::string executablePath, std::vector<std
                 .realign = [this] { appearance_.Realign(); },
                 .blueSideColour =
                     [this] { return RgbFromColourValue(appearance_.PreviewScheme()); }}),
+      remoteHelper_({.helperSignals = signals_,
+                     .pairing = pairing_,
+                     .players = players_,
+                     .divisions = divisions_,
+                     .files = ports_.files,
+                     .shell = ports_.shell,
+                     .realign = [this] { appearance_.Realign(); }},
+                    executablePath_, programFolder_),
+      playerImport_({.players = players_, .dialogs = ports_.dialogs, .files = ports_.files},
+                    programFolder_),
       preferences_({.settings = settings_,
                     .board = mainBoard_,
                     .match = match_,
@@ -88,7 +98,9 @@ Program::Program(ProgramPorts ports, std::string executablePath, std::vector<std
       printSheets_(ports_.files, ports_.shell, ports_.dialogs, ports_.clock, programFolder_),
       commands_(CommandRows(), helperMode_),
       journal_(ports_.files, JournalFilePath(executablePath_), ports_.dialogs) {
+  signals_.writeSignalFile = [this] { remoteHelper_.WriteSignalFile(); };
   match_.SetHooks({.realignPanels = [this] { appearance_.Realign(); },
+                   .pollSignalFile = [this] { return remoteHelper_.PollSignalFile(); },
                    .moveQueuedPlayers = [this] { pairing_.MoveQueuedPlayers(); },
                    .applySettings = [this] { preferences_.Apply(); }});
   preferences_.SetSteps({.tidyPlayerList = [this] { players_.CleanupNamesGrid(); },
@@ -166,6 +178,9 @@ void Program::OnShow() {
   }
   match_.StartTimers();
   if (!helperMode_) journal_.Start();
+  // The helper's first announcement: its locks reach the scoreboard even when
+  // it has no lists to announce.
+  if (helperMode_) StartupStep([this] { remoteHelper_.WriteSignalFile(); });
 }
 
 bool Program::ResumeInterruptedMatch() {
@@ -207,12 +222,10 @@ void Program::MainWindowResized() {
 void Program::Closing() {
   // A clean close: the next start has no match to resume.
   if (!helperMode_) journal_.Discard();
-  preferences_.WriteFile();
-  if (helperMode_) {
-    // The helper's last word to the scoreboard: no pair queued any more.
-    mainBoard_.SetCaption(kBlueNextName, "Next Player");
-    mainBoard_.SetCaption(kWhiteNextName, "Next Player");
-  }
+  // Each step is reported on its own, so that a settings file that cannot be
+  // written never keeps the helper from freeing the scoreboard's lists.
+  StartupStep([this] { preferences_.WriteFile(); });
+  if (helperMode_) StartupStep([this] { remoteHelper_.HelperClosing(); });
 }
 
 std::string Program::HintFor(const std::string& element) const {

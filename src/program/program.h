@@ -36,7 +36,9 @@
 #include "program/public_screen.h"
 #include "players/divisions.h"
 #include "players/pairing.h"
+#include "players/player_import.h"
 #include "players/players.h"
+#include "players/remote_helper.h"
 #include "players/signals.h"
 #include "records/last_match_banner.h"
 #include "records/print_sheets.h"
@@ -136,6 +138,8 @@ class Program {
   Players& GetPlayers() { return players_; }
   Pairing& GetPairing() { return pairing_; }
   Divisions& GetDivisions() { return divisions_; }
+  RemoteHelper& GetRemoteHelper() { return remoteHelper_; }
+  PlayerImport& GetImport() { return playerImport_; }
   Signals& GetSignals() { return signals_; }
   MatchJournal& Journal() { return journal_; }
   bool HelperMode() const { return helperMode_; }
@@ -175,6 +179,8 @@ class Program {
   Divisions divisions_;
   Players players_;
   Pairing pairing_;
+  RemoteHelper remoteHelper_;
+  PlayerImport playerImport_;
   Preferences preferences_;
   InfoPages infoPages_;
   Slides slides_;

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStackedWidget>
@@ -15,12 +16,14 @@
 #include "ui/coreTimer.h"
 #include "ui/divisionsU.h"
 #include "ui/forms/divisionsPage.h"
+#include "ui/forms/formsSupport.h"
 #include "ui/forms/playersPage.h"
 #include "ui/pickplayerU1.h"
 #include "ui/player_editU1.h"
 #include "ui/forms/rewriteU1.h"
 #include "ui/forms/settingsPage.h"
 #include "ui/forms/slideShowPage.h"
+#include "ui/importU1.h"
 #include "ui/menus.h"
 #include "ui/movieShowU2.h"
 #include "ui/printU1.h"
@@ -83,6 +86,9 @@ TFormjudo::TFormjudo(FormjudoOptions options)
   program_->GetPairing().Attach(*pickPlayer_);
   divisionsDialog_ = new TFormdivisions(this);
   program_->GetDivisions().Attach(static_cast<DivisionsDialogView&>(*divisionsDialog_));
+  import_ = new TFormImport(program_->GetImport(), *this, this);
+  program_->GetImport().Attach(*import_);
+  program_->GetRemoteHelper().Attach(static_cast<HelperNoticeView&>(*this));
   ConnectBoard();
 
   tickTimer_.setSingleShot(true);
@@ -125,10 +131,13 @@ void TFormjudo::BuildPages() {
   auto* column = new QVBoxLayout(central);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  auto* strip = new QWidget(central);
-  strip->setObjectName("Panel42");
-  strip->setFixedHeight(kBlankStripHeight);
-  column->addWidget(strip);
+  noticeStrip_ = new QLabel(central);
+  noticeStrip_->setObjectName("Panel42");
+  noticeStrip_->setFixedHeight(kBlankStripHeight);
+  noticeStrip_->setIndent(6);
+  Paint(noticeStrip_, kNoticeBack, kHelperRed);
+  noticeStrip_->setAutoFillBackground(false);
+  column->addWidget(noticeStrip_);
   pages_ = new QStackedWidget(central);
   column->addWidget(pages_, 1);
   setCentralWidget(central);
@@ -313,6 +322,14 @@ void TFormjudo::ShowPage(Page page) {
   pages_->setCurrentWidget(target);
   // Keys typed on the board must not land in a field of a hidden page.
   target->setFocus();
+}
+
+void TFormjudo::ShowHelperNotice(const std::string& text) {
+  // Blank until the helper's announcements go wrong; the whole text is the
+  // strip's tool tip, where a long one is cut.
+  noticeStrip_->setText(ToQString(text));
+  noticeStrip_->setToolTip(ToQString(text));
+  noticeStrip_->setAutoFillBackground(!text.empty());
 }
 
 void TFormjudo::SetWindowTitles(const std::string& applicationTitle,

@@ -18,6 +18,7 @@ class QStackedWidget;
 class QMenu;
 class QAction;
 class QKeyEvent;
+class QLabel;
 
 namespace tk::ui {
 
@@ -37,6 +38,7 @@ class DivisionsPage;
 class TFormplayeredit;
 class TFormpickplayer;
 class TFormdivisions;
+class TFormImport;
 
 struct FormjudoOptions {
   // The running executable: its folder is the program folder.
@@ -53,6 +55,7 @@ struct FormjudoOptions {
 class TFormjudo : public QMainWindow,
                   public MainWindowView,
                   public PagesView,
+                  public HelperNoticeView,
                   public EventRunner {
   Q_OBJECT
  public:
@@ -75,6 +78,7 @@ class TFormjudo : public QMainWindow,
   TFormplayeredit& PlayerEdit() { return *playerEdit_; }
   TFormpickplayer& PickPlayer() { return *pickPlayer_; }
   TFormdivisions& DivisionsDialog() { return *divisionsDialog_; }
+  TFormImport& Import() { return *import_; }
   CommandMenus& Menus() { return *menus_; }
   QWidget* CurrentPage() const;
 
@@ -99,6 +103,9 @@ class TFormjudo : public QMainWindow,
 
   // PagesView
   void ShowPage(Page page) override;
+
+  // HelperNoticeView: the strip under the menu bar, over every page.
+  void ShowHelperNotice(const std::string& text) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -140,6 +147,8 @@ class TFormjudo : public QMainWindow,
   TFormplayeredit* playerEdit_ = nullptr;
   TFormpickplayer* pickPlayer_ = nullptr;
   TFormdivisions* divisionsDialog_ = nullptr;
+  TFormImport* import_ = nullptr;
+  QLabel* noticeStrip_ = nullptr;  // Panel42
   // A window of its own that stays in front of this one.
   TFormslave2* slave_ = nullptr;
   TFormrewrite* rewrite_ = nullptr;

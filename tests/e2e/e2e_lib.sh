@@ -203,6 +203,18 @@ grab_board() {
 
 visible_windows() { xdotool search --onlyvisible --name '.*' 2>/dev/null | sort; }
 
+# A window that is not one of `before` (a list of visible_windows), appearing
+# within the tenths of a second given (default 50).
+new_window() {
+  local before=$1 window=""
+  for _ in $(seq "${2:-50}"); do
+    window=$(comm -13 <(echo "$before") <(visible_windows) | head -n 1)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  echo "$window"
+}
+
 # File / "Exit" with the mouse: a click on "File" at the left of the menu bar
 # opens the menu; "Exit" is its last entry.
 exit_through_file_menu() {

@@ -31,17 +31,6 @@ check_players_file() {
     fail "$when: players.txt is not the normalised list:$(printf '\n'; cat -A "$players")"
 }
 
-# A window that is not one of the program's two, appearing within 5 s.
-new_window() {
-  local before=$1 window=""
-  for _ in $(seq 50); do
-    window=$(comm -13 <(echo "$before") <(visible_windows) | head -n 1)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  echo "$window"
-}
-
 note "start with a player file in need of normalising"
 start_program 1
 check_players_file "at start"

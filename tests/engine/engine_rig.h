@@ -31,8 +31,12 @@ class EngineRig {
     files.Put(std::string(kFolder) + "/TADA.WAV", "RIFF buzzer");
     match = std::make_unique<Match>(
         MatchServices{board, settings, clock, dialogs, buzzer, log, banner}, mode == Mode::Helper);
-    match->SetHooks(
-        {[this] { ++realigns; }, [this] { ++polls; }, [this] { ++moves; }, [this] { ++applies; }});
+    match->SetHooks({[this] { ++realigns; },
+                     [this] {
+                       ++polls;
+                       return true;
+                     },
+                     [this] { ++moves; }, [this] { ++applies; }});
     match->Attach(rewrite);
     match->SetPalette(PaletteForScheme(kSchemeBlue));
     match->StartTimers();

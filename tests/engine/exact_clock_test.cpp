@@ -206,7 +206,7 @@ class FailingPoll {
  public:
   explicit FailingPoll(EngineRig& rig) : rig_(rig) {
     MatchHooks hooks;
-    hooks.pollSignalFile = [this] {
+    hooks.pollSignalFile = [this]() -> bool {
       ++attempts;
       throw FileError("signals.sig: sharing violation");
     };
@@ -241,6 +241,28 @@ TEST(ExactClock, AFailingSignalFilePollIsTriedAgainAtTheFourthTickNotAtEveryTick
   poll.Run(12'000);
   EXPECT_EQ(poll.attempts, 3);
   EXPECT_EQ(poll.errors, 3);
+}
+
+TEST(ExactClock, ASignalFileNotYetTakenOverIsReadAgainAtTheNextTick) {
+  EngineRig rig;
+  rig.Ready();
+  std::vector<std::int64_t> pollsAtMs;
+  bool takenOver = false;
+  MatchHooks hooks;
+  hooks.pollSignalFile = [&] {
+    pollsAtMs.push_back(rig.clock.monotonicMs);
+    return takenOver;
+  };
+  rig.M().SetHooks(std::move(hooks));
+  rig.M().HajimeMatte();
+  rig.Run(6'000);
+  takenOver = true;
+  rig.Run(6'000);
+  const std::int64_t start = pollsAtMs.front();
+  for (std::int64_t& ms : pollsAtMs) ms -= start;
+  // Every tick from the 4th until the file is taken over, then every 4th.
+  EXPECT_EQ(pollsAtMs, (std::vector<std::int64_t>{0, 1000, 2000, 3000, 7000}));
+  EXPECT_EQ(rig.Caption(kMatchClock), "4:48");
 }
 
 TEST(ExactClock, AMainTickEndedByAnErrorOwesItsClockStep) {

@@ -67,6 +67,33 @@ TEST_F(DiskFilesTest, ReadsALargeFileWhole) {
   EXPECT_EQ(disk_.ReadBytes(PathOf("big.txt")), bytes);
 }
 
+// A file that another program named is read only when it is a regular file
+// within the limit; a pipe never holds the reader up and a device is never
+// read.
+TEST_F(DiskFilesTest, ReadUpToALimitTakesOnlyARegularFileOfThatSize) {
+  WriteFileBytes(PathOf("players.txt"), "ann\r\n");
+  EXPECT_EQ(disk_.ReadBytesUpTo(PathOf("players.txt"), 5), "ann\r\n");
+  ASSERT_EQ(::mkfifo(PathOf("pipe.txt").c_str(), 0600), 0);
+  fs::create_directory(PathOf("folder.txt"));
+  const std::pair<std::string, std::string> refused[] = {
+      {PathOf("players.txt"), "it holds more than 4 bytes"},
+      {PathOf("pipe.txt"), "it is not a regular file"},
+      {"/dev/zero", "it is not a regular file"},
+      {PathOf("folder.txt"), "it is not a regular file"},
+  };
+  for (const auto& [path, reason] : refused) {
+    EXPECT_EQ(FileErrorOf([&] { disk_.ReadBytesUpTo(path, 4); }),
+              "Cannot read file " + path + ": " + reason);
+  }
+  EXPECT_EQ(FileErrorOf([&] { disk_.ReadBytesUpTo(PathOf("gone.txt"), 4); }),
+            "Cannot open file " + PathOf("gone.txt") + ": No such file or directory");
+  // The in-memory disk keeps to the same limit.
+  test::MemoryFiles memory;
+  memory.Put("/judo/players.txt", "ann\r\n");
+  EXPECT_EQ(FileErrorOf([&] { memory.ReadBytesUpTo("/judo/players.txt", 4); }),
+            "Cannot read file /judo/players.txt: it holds more than 4 bytes");
+}
+
 TEST_F(DiskFilesTest, AppendCreatesTheFileThenAddsToIt) {
   const std::string path = PathOf("tournament_log.txt");
   disk_.AppendBytes(path, "header\r\n");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,21 @@ TEST(TextLines, SplitByTheLineRules) {
     EXPECT_EQ(ReadTextLines(files, "/judo/lines.txt"), c.expected)
         << testing::PrintToString(c.bytes);
   }
+}
+
+TEST(TextLines, BinaryBytesAreFoundUpToTheEndOfFileMark) {
+  const std::pair<std::string, std::optional<std::size_t>> cases[] = {
+      {"Ann\tLee\r\nBo\n", std::nullopt},
+      {"Zo\xC3\xAB \xE9", std::nullopt},  // any 8-bit text
+      {"PK\x03\x04", 2},
+      {"ab\0"s, 2},
+      {"a\x7F", 1},
+      {"a\x1A\0"s, std::nullopt},  // after the end of the file
+  };
+  for (const auto& [bytes, at] : cases) {
+    EXPECT_EQ(FirstBinaryByte(bytes), at) << testing::PrintToString(bytes);
+  }
+  EXPECT_EQ(BinaryByteText("PK\x03\x04", 2), "byte 0x03 at offset 2");
 }
 
 TEST(TextLines, WriteEndsEveryLineWithCrLfAndReplacesTheWholeFile) {

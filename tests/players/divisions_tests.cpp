@@ -99,18 +99,23 @@ TEST_F(DivisionsTest, SaveAsWritesATxtFileAndRemembersItsFullPath) {
   EXPECT_EQ(P().GetSignals().state.reloadDivisions, 1);
 }
 
-TEST_F(DivisionsTest, OpenLoadsAnExistingFileAndAnnouncesItInEitherMode) {
-  Start();
-  int written = 0;
-  P().GetSignals().writeSignalFile = [&] { ++written; };
-  files_.Put("/srv/pools.txt", "A\r\nB\nC\r");
-  dialogs_.fileToChoose = "/srv/pools.txt";
-  Pools().OpenDivisions();
-  EXPECT_EQ(Pools().Lines(), (DivisionList{"A", "B", "C"}));
-  EXPECT_EQ(P().GetSettings().LastPoolsListUsed, "/srv/pools.txt");
-  EXPECT_EQ(P().GetSignals().state.signalDivisionsPath, "/srv/pools.txt");
-  EXPECT_EQ(P().GetSignals().state.reloadDivisions, 0);
-  EXPECT_EQ(written, 1);
+// The signal file has one writer, the helper: the scoreboard keeps the path
+// to itself.
+TEST_F(DivisionsTest, OpenLoadsAnExistingFileAndOnlyTheHelperAnnouncesIt) {
+  for (const bool helper : {false, true}) {
+    dialogs_.fileToChoose.reset();  // start-up's save of the divisions is cancelled
+    Start(helper ? std::vector<std::string>{"h"} : std::vector<std::string>{});
+    int written = 0;
+    P().GetSignals().writeSignalFile = [&] { ++written; };
+    files_.Put("/srv/pools.txt", "A\r\nB\nC\r");
+    dialogs_.fileToChoose = "/srv/pools.txt";
+    Pools().OpenDivisions();
+    EXPECT_EQ(Pools().Lines(), (DivisionList{"A", "B", "C"}));
+    EXPECT_EQ(P().GetSettings().LastPoolsListUsed, "/srv/pools.txt");
+    EXPECT_EQ(P().GetSignals().state.signalDivisionsPath, "/srv/pools.txt");
+    EXPECT_EQ(P().GetSignals().state.reloadDivisions, 0);
+    EXPECT_EQ(written, helper ? 1 : 0) << "helper " << helper;
+  }
 }
 
 TEST_F(DivisionsTest, AFailedLoadKeepsTheMemo) {

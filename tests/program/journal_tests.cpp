@@ -279,7 +279,8 @@ TEST_F(JournalTest, TheHelperNeverReadsWritesOrRemovesTheScoreboardsJournal) {
   P().Closing();
   EXPECT_TRUE(dialogs_.confirmations.empty());
   EXPECT_EQ(files_.Bytes(JournalFile()), sample);
-  EXPECT_EQ(files_.Contents().size(), 3u);  // the journal, the settings file and the log
+  // The journal, the settings file, the log and the helper's signal file.
+  EXPECT_EQ(files_.Contents().size(), 4u);
 }
 
 // ---- The background writer on the real disk -----------------------------------------

@@ -125,8 +125,11 @@ TEST_F(StartupTest, FailedStartUpResetIsShownAndTheWarningIsRestored) {
   files_.failure = DiskFailure::ReadOnlyFolder;
   Program& program = Start({"h"});
 
-  ASSERT_EQ(dialogs_.messages.size(), 1u);
+  // The helper's announcement at the end of start-up cannot be written either.
+  ASSERT_EQ(dialogs_.messages.size(), 2u);
   EXPECT_EQ(dialogs_.messages[0], "Cannot open file " + TodaysLog() + ": Permission denied");
+  EXPECT_EQ(dialogs_.messages[1],
+            "Cannot create file " + InFolder("signals.sig") + ": Permission denied");
   EXPECT_TRUE(program.GetSettings().ResetWarning);
   // The steps after the reset still ran.
   EXPECT_TRUE(view_.layoutTimerRunning);

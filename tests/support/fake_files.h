@@ -143,6 +143,9 @@ enum class DiskFailure {
   // Every path names a folder: no file exists there, reading and writing
   // fail with "Is a directory".
   PathIsFolder,
+  // Files are there with their times, but reading them fails with
+  // "Permission denied" (another program holds them).
+  Unreadable,
 };
 
 // An in-memory disk that fails as `failure` says, until the test switches it
@@ -162,6 +165,8 @@ class FailingFiles : public MemoryFiles {
         return access == Access::Open ? std::optional<int>(EACCES) : std::nullopt;
       case DiskFailure::PathIsFolder:
         return access == Access::Look ? std::optional<int>(ENOENT) : std::optional<int>(EISDIR);
+      case DiskFailure::Unreadable:
+        return access == Access::Read ? std::optional<int>(EACCES) : std::nullopt;
     }
     return std::nullopt;
   }

@@ -13,6 +13,7 @@
 
 #include "engine/match.h"
 #include "program/program.h"
+#include "support/fakes.h"
 
 namespace tk::test {
 
@@ -36,7 +37,9 @@ class FakeView : public MainWindowView,
                  public PlayerEditView,
                  public PickPlayersView,
                  public DivisionsPageView,
-                 public DivisionsDialogView {
+                 public DivisionsDialogView,
+                 public HelperNoticeView,
+                 public ImportView {
  public:
   // The main window.
   std::string applicationTitle, mainCaption;
@@ -150,6 +153,8 @@ class FakeView : public MainWindowView,
   void SelectRow(int row) override { selectedRow = row; }
   void ShowStatus(const std::string& text) override { playersStatus = text; }
   void EnableUndoUnpaid(bool enabled) override { undoUnpaidEnabled = enabled; }
+  bool playersLocked = false;
+  void ShowPlayersLocked(bool locked) override { playersLocked = locked; }
 
   // The player dialog: the operator's part; empty: "Cancel".
   std::function<std::optional<PlayerDetails>(const PlayerDetails&)> editPlayer;
@@ -185,6 +190,8 @@ class FakeView : public MainWindowView,
   std::string divisionsFileShown;
   void ShowLines(const DivisionList& lines) override { divisionLinesShown = lines; }
   void ShowFile(const std::string& path) override { divisionsFileShown = path; }
+  bool divisionsLocked = false;
+  void ShowDivisionsLocked(bool locked) override { divisionsLocked = locked; }
   // The operator's part: the state as left, and "Ok" (true) or not.
   std::function<bool(DivisionDialogState&)> pickDivision;
   std::optional<DivisionDialogState> divisionDialogShown;
@@ -192,6 +199,29 @@ class FakeView : public MainWindowView,
     divisionDialogShown = state;
     return pickDivision ? pickDivision(state) : false;
   }
+
+  // The notice of the helper's announcements, in the main window's strip and
+  // on the Players page.
+  std::string helperNotice;
+  void ShowHelperNotice(const std::string& text) override { helperNotice = text; }
+
+  // The import dialog: while shown, `operateImport` acts as the operator.
+  std::function<void()> operateImport;
+  bool importShown = false;
+  std::optional<ImportChoices> importChoicesShown;
+  std::string importFileShown;
+  std::optional<ImportPreview> importPreview;
+  void ShowImportDialog(const ImportChoices& choices) override {
+    importShown = true;
+    importChoicesShown = choices;
+    if (operateImport) operateImport();
+    importShown = false;
+  }
+  void ShowPreview(const std::string& file, const ImportPreview& preview) override {
+    importFileShown = file;
+    importPreview = preview;
+  }
+  void CloseImportDialog() override { importShown = false; }
 
   // The 900 ms one-shot fires.
   void FireLayoutTimer(Program& program) {
@@ -254,6 +284,33 @@ inline void AttachViews(Program& program, FakeView& view, FakeRewriteDialog& rew
   program.GetPairing().Attach(static_cast<PickPlayersView&>(view));
   program.GetDivisions().Attach(static_cast<DivisionsPageView&>(view));
   program.GetDivisions().Attach(static_cast<DivisionsDialogView&>(view));
+  program.GetRemoteHelper().Attach(static_cast<HelperNoticeView&>(view));
+  program.GetImport().Attach(view);
 }
+
+// A program on fakes of every port but the disk, with the views attached,
+// for the benchmarks; started with `OnShow` when the caller is ready.
+class ProgramOnFakes {
+ public:
+  ProgramOnFakes(Files& files, const std::string& executablePath,
+                 std::vector<std::string> arguments = {})
+      : program_(ProgramPorts{measure, clock, dialogs, sound, screens, shell, files},
+                 executablePath, std::move(arguments)) {
+    AttachViews(program_, view, rewrite);
+  }
+  Program& P() { return program_; }
+
+  FakeTextMeasure measure;
+  FakeClock clock;
+  FakeDialogs dialogs;
+  FakeSound sound;
+  FakeScreens screens;
+  FakeShell shell;
+  FakeView view;
+  FakeRewriteDialog rewrite;
+
+ private:
+  Program program_;
+};
 
 }  // namespace tk::test

@@ -105,9 +105,13 @@ class FakeScreens : public Screens {
 class FakeShell : public Shell {
  public:
   std::vector<std::string> opened;
+  std::string lastParameters, lastFolder;
   std::string windowsFolder = "/usr/share";
-  void ShellOpen(const std::string& doc, const std::string&, const std::string&) override {
+  void ShellOpen(const std::string& doc, const std::string& parameters,
+                 const std::string& folder) override {
     opened.push_back(doc);
+    lastParameters = parameters;
+    lastFolder = folder;
   }
   std::string WindowsFolder() const override { return windowsFolder; }
 };

@@ -1,7 +1,9 @@
 // The competitors' windows inside the real main window: the Players and
 // Divisions pages, the player dialog, the pick dialog with its filter and the
 // division dialog, driven with real keys and clicks; and their pictures.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,11 +18,13 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
 #include "board/elements.h"
+#include "players/signal_file.h"
 #include "support/fixtures.h"
 #include "support/pictures.h"
 #include "support/window_under_test.h"
@@ -29,6 +33,7 @@
 #include "ui/forms/divisionsPage.h"
 #include "ui/forms/playersPage.h"
 #include "ui/forms/settingsPage.h"
+#include "ui/importU1.h"
 #include "ui/pickplayerU1.h"
 #include "ui/player_editU1.h"
 #include "util/text.h"
@@ -308,6 +313,127 @@ TEST(DivisionsTest, MemoLinesFollowTheTextLineRule) {
   EXPECT_EQ(ui::MemoLines("a\nb"), (DivisionList{"a", "b"}));
   EXPECT_EQ(ui::MemoLines("a\n"), (DivisionList{"a"}));
   EXPECT_EQ(ui::MemoLines("a\n\n"), (DivisionList{"a", ""}));
+}
+
+// ---- The import dialog ----------------------------------------------------------
+
+TEST(ImportDialogTest, TheFileButtonPreviewsTheFileAndEveryChoiceChangesThePreview) {
+  CompetitorsWindow ui;
+  ui.WriteFile("entries.csv", Fixture("import_excel_utf8.csv"));
+  QWidget& page = ui.SettingsTab(SettingsTab::Players);
+  ui::TFormImport& dialog = ui.window->Import();
+  ui.dialogs.fileToChoose = ui.Folder() + "entries.csv";
+  ui.WithDialog(
+      dialog,
+      [&] {
+        auto* grid = ui.Find<QTableWidget>("PreviewGrid", &dialog);
+        EXPECT_EQ(grid->rowCount(), 0);
+        EXPECT_EQ(ui.Find<QLabel>("LabelPreviewFile", &dialog)->text(), "No file chosen yet.");
+        EXPECT_EQ(ui.Find<QComboBox>("ComboBox2", &dialog)->currentText(), "Column  2");
+        QTest::mouseClick(ui.Find<QPushButton>("ButtonChooseFile", &dialog), Qt::LeftButton);
+        EXPECT_EQ(grid->columnCount(), 6);
+        EXPECT_EQ(grid->item(0, 0)->text(), "First name,Last name,Age,Weight,Gender,Club");
+
+        ui.Find<QComboBox>("ComboBoxDelimiter", &dialog)->setCurrentIndex(1);
+        QTest::keyClick(ui.Find<QCheckBox>("CheckBox1", &dialog), Qt::Key_Space);
+        ui.Find<QComboBox>("ComboBox5", &dialog)->setCurrentIndex(0);  // "Not Applicable"
+        EXPECT_EQ(grid->horizontalHeaderItem(4)->text(), "Column 5\n-");
+        EXPECT_EQ(grid->horizontalHeaderItem(5)->text(), "Column 6\nclub or state");
+        EXPECT_EQ(grid->verticalHeaderItem(0)->text(), "headings");
+        EXPECT_EQ(grid->item(1, 5)->text(), "Judo Club North, Eastside");
+        EXPECT_EQ(grid->item(3, 0)->text(), QString::fromUtf8("\xC3\x89lodie"));
+        EXPECT_EQ(grid->item(3, 5)->text(), "Club de Lyon");
+        EXPECT_TRUE(ui.Find<QLabel>("LabelPreviewFile", &dialog)
+                        ->text()
+                        .endsWith("(Read as UTF-8 with byte-order mark)"));
+        Save(dialog, "import_dialog.png");
+        QTest::mouseClick(ui.Find<QPushButton>("BitBtn1", &dialog), Qt::LeftButton);
+        EXPECT_FALSE(dialog.isVisible());
+      },
+      [&] { QTest::mouseClick(ui.Find<QPushButton>("SpeedButton32", &page), Qt::LeftButton); });
+  EXPECT_EQ(ui.dialogs.messages, std::vector<std::string>{"File imported Ok."});
+  // Four players and five lines, the blank one too: its gender came out "m".
+  EXPECT_EQ(ui.Grid()->model()->rowCount(), 9);
+  EXPECT_EQ(ui.Grid()->model()->index(4, 5).data().toString(), "judo club north, eastside");
+  EXPECT_EQ(ui.Grid()->model()->index(4, 4).data().toString(), "m");
+}
+
+// ---- The remote helper on the scoreboard's pages ---------------------------------
+
+class HelperWindow : public CompetitorsWindow {
+ public:
+  // A file from the helper, taken over as at the scoreboard's next poll.
+  void Announce(const std::string& bytes) {
+    WriteFile("signals.sig", bytes);
+    const std::string path = Folder() + "signals.sig";
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {++announcements * 10, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    window->RunTick([this] { program().GetRemoteHelper().PollSignalFile(); });
+  }
+  std::string Holding(int lock) {
+    return SignalFileText(
+        {"Ann Lee",
+         "Bo Kim",
+         "Cy Ng",
+         "Di Fox",
+         "U18       ",
+         {lock, lock, 1, 1, Folder() + "players.txt", Folder() + "sample_divisions.txt"}});
+  }
+  bool Enabled(const char* name, QWidget& page) { return Find<QWidget>(name, &page)->isEnabled(); }
+  long announcements = 0;
+};
+
+TEST(HelperPagesTest, TheLockDisablesTheListButtonsAndTheNoticeSaysWhatIsWrong) {
+  HelperWindow ui;
+  QWidget& players = ui.SettingsTab(SettingsTab::Players);
+  EXPECT_TRUE(ui.Find<QLabel>("Label104", &players)->isVisible());
+  EXPECT_FALSE(ui.Find<QLabel>("Label105", &players)->isVisible());
+  ui.Announce(ui.Holding(1));
+  for (const char* button :
+       {"SpeedButtonedit", "SpeedButtonAdd", "SpeedButtonDel", "SpeedButtonNew", "SpeedButtonOpen",
+        "SpeedButtonSave", "SpeedButtonSaveAs", "SpeedButton32", "SpeedButton34"}) {
+    EXPECT_FALSE(ui.Enabled(button, players)) << button;
+  }
+  EXPECT_TRUE(ui.Enabled("StringGrid1", players));
+  EXPECT_TRUE(ui.Find<QLabel>("Label105", &players)->isVisible());
+  Save(players, "players_page_locked.png");
+  QWidget& divisions = ui.SettingsTab(SettingsTab::Divisions);
+  for (const char* element : {"SpeedButton36", "SpeedButton37", "SpeedButton38", "Memo3"}) {
+    EXPECT_FALSE(ui.Enabled(element, divisions)) << element;
+  }
+  EXPECT_TRUE(ui.Find<QLabel>("Label106", &divisions)->isVisible());
+  Save(divisions, "divisions_page_locked.png");
+
+  // A hand-edited file: the notice on the board's strip and on the Players page.
+  std::string edited = ui.Holding(0);
+  edited.replace(edited.find("\r\n0\r\n") + 2, 1, "yes");
+  ui.Announce(edited);
+  const QString notice = QString::fromStdString("Signal file not taken over: " + ui.Folder() +
+                                                "signals.sig: line 7: 'yes' is not a valid "
+                                                "integer value");
+  EXPECT_EQ(ui.Find<QLabel>("Panel42", ui.window.get())->text(), notice);
+  ui.program().Prefs().Cancel();  // the board
+  QTest::qWait(20);
+  Save(*ui.window, "notice_strip.png");
+  QWidget& page = ui.SettingsTab(SettingsTab::Players);
+  EXPECT_EQ(ui.Find<QLabel>("HelperNotice", &page)->text(), notice);
+  EXPECT_TRUE(ui.Find<QLabel>("HelperNotice", &page)->isVisible());
+  Save(page, "players_page_notice.png");
+
+  // The helper closes: the lists are free and the notice goes.
+  ui.Announce(ui.Holding(0));
+  EXPECT_TRUE(ui.Enabled("SpeedButtonAdd", page));
+  EXPECT_FALSE(ui.Find<QLabel>("Label105", &page)->isVisible());
+  EXPECT_FALSE(ui.Find<QLabel>("HelperNotice", &page)->isVisible());
+  EXPECT_EQ(ui.Find<QLabel>("Panel42", ui.window.get())->text(), "");
+  EXPECT_TRUE(ui.Errors().empty());
+}
+
+TEST(HelperPagesTest, TheHelperShowsNoLinkToItself) {
+  WindowUnderTest ui({"h"});
+  ASSERT_TRUE(ui.ShowAndActivate());
+  EXPECT_FALSE(ui.Find<QLabel>("Label104", &ui.window->GetPlayersPage())->isVisible());
+  EXPECT_TRUE(ui.Find<QPushButton>("SpeedButtonAdd", &ui.window->GetPlayersPage())->isEnabled());
 }
 
 }  // namespace

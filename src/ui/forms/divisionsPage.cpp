@@ -50,6 +50,7 @@ DivisionsPage::DivisionsPage(Program& program, QWidget* parent)
       guard_([&] { (divisions.*operation)(); });
     });
     buttons->addWidget(button);
+    lockable_.push_back(button);
   }
   buttons->addStretch(1);
   column->addLayout(buttons);
@@ -62,6 +63,12 @@ DivisionsPage::DivisionsPage(Program& program, QWidget* parent)
   connect(memo_, &QPlainTextEdit::textChanged, this,
           [this] { program_.GetDivisions().EditLines(MemoLines(memo_->toPlainText())); });
   column->addWidget(memo_, 1);
+  lockable_.push_back(memo_);
+  lockNotice_ = new QLabel(kHelperLockNotice, this);
+  lockNotice_->setObjectName("Label106");
+  SetTextColour(lockNotice_, kHelperRed);
+  lockNotice_->hide();
+  column->addWidget(lockNotice_);
 
   file_ = new QLabel(this);
   file_->setObjectName("Panel49");
@@ -80,6 +87,11 @@ void DivisionsPage::ShowLines(const DivisionList& lines) {
 
 void DivisionsPage::ShowFile(const std::string& path) {
   file_->setText(ToQString(path));
+}
+
+void DivisionsPage::ShowDivisionsLocked(bool locked) {
+  for (QWidget* widget : lockable_) widget->setEnabled(!locked);
+  lockNotice_->setVisible(locked);
 }
 
 }  // namespace tk::ui

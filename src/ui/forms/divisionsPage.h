@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 #include "players/divisions.h"
 #include "ui/forms/formsSupport.h"
@@ -26,12 +27,16 @@ class DivisionsPage : public QWidget, public DivisionsPageView {
   // DivisionsPageView
   void ShowLines(const DivisionList& lines) override;
   void ShowFile(const std::string& path) override;
+  void ShowDivisionsLocked(bool locked) override;
 
  private:
   Program& program_;
   HandlerGuard guard_;
   QPlainTextEdit* memo_ = nullptr;
   QLabel* file_ = nullptr;
+  QLabel* lockNotice_ = nullptr;  // Label106
+  // What a helper's lock disables: the three buttons and the memo.
+  std::vector<QWidget*> lockable_;
 };
 
 // The memo's text as lines: a line break ends a line, and one at the very

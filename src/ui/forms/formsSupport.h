@@ -23,6 +23,11 @@ using HandlerGuard = std::function<void(const std::function<void()>&)>;
 // shown in a message box over `parent`.
 HandlerGuard MessageBoxGuard(QWidget* parent);
 
+// The remote helper's link and its notices on the competitors' pages.
+inline constexpr std::uint32_t kHelperRed = 0xCC0000;
+// The background of a notice about the helper's announcements.
+inline constexpr std::uint32_t kNoticeBack = 0xFFFFC0;
+
 // Paints a widget's background and text in two 0xRRGGBB colours.
 void Paint(QWidget* widget, std::uint32_t background, std::uint32_t text);
 

@@ -76,6 +76,12 @@ PlayersPage::PlayersPage(Program& program, SettingsPage& settings, QWidget* pare
   buttons->addWidget(Action("SpeedButtonOpen", "Open  List", &Players::OpenPlayerList));
   buttons->addWidget(Action("SpeedButtonSave", "Save  List", &Players::SavePlayerList));
   buttons->addWidget(Action("SpeedButtonSaveAs", "Save List As...", &Players::SavePlayerListAs));
+  auto* import = new QPushButton("Import", this);
+  import->setObjectName("SpeedButton32");
+  import->setAutoDefault(false);
+  connect(import, &QPushButton::clicked, this,
+          [this] { guard_([&] { program_.GetImport().OpenImportDialog(); }); });
+  buttons->addWidget(import);
   buttons->addStretch(1);
   column->addLayout(buttons);
 
@@ -125,12 +131,43 @@ PlayersPage::PlayersPage(Program& program, SettingsPage& settings, QWidget* pare
     column->addWidget(settings.SettingCheck(DeclarationOf(field).element, this));
   }
 
+  lockNotice_ = new QLabel(kHelperLockNotice, this);
+  lockNotice_->setObjectName("Label105");
+  SetTextColour(lockNotice_, kHelperRed);
+  lockNotice_->hide();
+  column->addWidget(lockNotice_);
+  auto* link = new ClickLabel(
+      "Players can now be managed remotely from a networked laptop or PC.   Start tkhelper.exe "
+      "to learn more by clicking here",
+      this);
+  link->setObjectName("Label104");
+  link->setFont(PixelFont("MS Sans Serif", 11, true));
+  SetTextColour(link, kHelperRed);
+  link->setCursor(Qt::PointingHandCursor);
+  link->setToolTip("Starts this program as the remote helper (parameter h) from its folder");
+  link->onClick = [this] { guard_([&] { program_.GetRemoteHelper().StartHelperProgram(); }); };
+  link->setVisible(!program_.HelperMode());
+  column->addWidget(link);
+
   status_ = new QLabel(Players::kNotSaved, this);
   status_->setObjectName("Panel46");
   status_->setFrameShape(QFrame::Panel);
   status_->setFrameShadow(QFrame::Sunken);
   status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   column->addWidget(status_);
+  helperNotice_ = new QLabel(this);
+  helperNotice_->setObjectName("HelperNotice");
+  helperNotice_->setWordWrap(true);
+  helperNotice_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  Paint(helperNotice_, kNoticeBack, kHelperRed);
+  helperNotice_->hide();
+  column->addWidget(helperNotice_);
+  // Every button but "UNDO (unpaid)": the helper's lock leaves it usable.
+  for (const char* name :
+       {"SpeedButtonedit", "SpeedButtonAdd", "SpeedButtonDel", "SpeedButtonNew", "SpeedButtonOpen",
+        "SpeedButtonSave", "SpeedButtonSaveAs", "SpeedButton32", "SpeedButton34"}) {
+    lockable_.push_back(findChild<QPushButton*>(QString::fromLatin1(name)));
+  }
 }
 
 PlayersPage::~PlayersPage() = default;
@@ -165,6 +202,16 @@ void PlayersPage::ShowStatus(const std::string& text) {
 
 void PlayersPage::EnableUndoUnpaid(bool enabled) {
   undoUnpaid_->setEnabled(enabled);
+}
+
+void PlayersPage::ShowPlayersLocked(bool locked) {
+  for (QPushButton* button : lockable_) button->setEnabled(!locked);
+  lockNotice_->setVisible(locked);
+}
+
+void PlayersPage::ShowHelperNotice(const std::string& text) {
+  helperNotice_->setText(ToQString(text));
+  helperNotice_->setVisible(!text.empty());
 }
 
 // The drag handle is the rows' numbers at the grid's left, shown while Ctrl

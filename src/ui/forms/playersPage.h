@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 #include "players/players.h"
 #include "ui/forms/formsSupport.h"
@@ -35,6 +36,8 @@ class PlayersPage : public QWidget, public PlayersPageView {
   void SelectRow(int row) override;
   void ShowStatus(const std::string& text) override;
   void EnableUndoUnpaid(bool enabled) override;
+  void ShowPlayersLocked(bool locked) override;
+  void ShowHelperNotice(const std::string& text) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,7 +52,11 @@ class PlayersPage : public QWidget, public PlayersPageView {
   PlayersModel* model_ = nullptr;
   QTableView* grid_ = nullptr;
   QPushButton* undoUnpaid_ = nullptr;
+  // What a helper's lock disables.
+  std::vector<QPushButton*> lockable_;
+  QLabel* lockNotice_ = nullptr;  // Label105
   QLabel* status_ = nullptr;
+  QLabel* helperNotice_ = nullptr;
   bool showing_ = false;  // the page's own updates of the selection
 };
 
