@@ -63,7 +63,7 @@ QtDialogs::~QtDialogs() {
 }
 
 void QtDialogs::ShowMessage(const std::string& text) {
-  QMessageBox::information(parent_, BoxTitle(), ToQString(text));
+  QMessageBox::information(parent_, BoxTitle(), ToMessageText(text));
 }
 
 void QtDialogs::ShowNotice(const std::string& text) {
@@ -73,7 +73,7 @@ void QtDialogs::ShowNotice(const std::string& text) {
     notice_->setWindowModality(Qt::NonModal);
     notice_->setAttribute(Qt::WA_ShowWithoutActivating);
   }
-  notice_->setText(ToQString(text));
+  notice_->setText(ToMessageText(text));
   notice_->show();
   notice_->raise();
 }
@@ -81,8 +81,8 @@ void QtDialogs::ShowNotice(const std::string& text) {
 Answer QtDialogs::Confirm(const std::string& text, ConfirmButtons buttons) {
   const QMessageBox::StandardButton other =
       buttons == ConfirmButtons::YesCancel ? QMessageBox::Cancel : QMessageBox::No;
-  const auto pressed =
-      QMessageBox::question(parent_, BoxTitle(), ToQString(text), QMessageBox::Yes | other, other);
+  const auto pressed = QMessageBox::question(parent_, BoxTitle(), ToMessageText(text),
+                                             QMessageBox::Yes | other, other);
   if (pressed == QMessageBox::Yes) return Answer::Yes;
   return buttons == ConfirmButtons::YesCancel ? Answer::Cancel : Answer::No;
 }

@@ -19,6 +19,7 @@
 #include "ui/fonts.h"
 #include "ui/guard.h"
 #include "ui/qtPorts.h"
+#include "ui/qtText.h"
 #include "util/errors.h"
 
 namespace tk::ui {
@@ -33,6 +34,9 @@ TEST(ErrorGuard, NothingAHandlerThrowsLeavesTheGuard) {
     std::string message;
   } rows[] = {
       {"program error", [] { throw ConversionError("x"); }, "'x' is not a valid integer value"},
+      // A text read from a file may hold a NUL byte; the message keeps what follows it.
+      {"text with a NUL", [] { throw ConversionError(std::string("4\0x", 3)); },
+       std::string("'4\0x' is not a valid integer value", 34)},
       {"library error", [] { throw std::out_of_range("no such element"); }, "no such element"},
       {"anything else", [] { throw 42; }, "Unknown error"},
   };
@@ -42,6 +46,16 @@ TEST(ErrorGuard, NothingAHandlerThrowsLeavesTheGuard) {
     ASSERT_EQ(dialogs.messages.size(), 1u) << row.kind;
     EXPECT_EQ(dialogs.messages.front(), row.message) << row.kind;
   }
+}
+
+// A box shows every byte of its message: a control character is shown as its
+// visible symbol instead of ending or hiding the text after it.
+TEST(MessageText, ControlCharactersAreShownNotLost) {
+  const QString shown =
+      ToMessageText(std::string("a\0b\x01"
+                                "c\nd\te",
+                                9));
+  EXPECT_EQ(shown, QString::fromUtf8("a\u2400b\u2401c\nd\te"));
 }
 
 TEST(FontSizes, PointsAtNinetySixDpiBecomeTheBoardsPixelSizes) {

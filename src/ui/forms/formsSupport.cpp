@@ -10,12 +10,18 @@
 #include <QWidget>
 #include <exception>
 
+#include "ui/qtText.h"
+#include "util/errors.h"
+
 namespace tk::ui {
 
 HandlerGuard MessageBoxGuard(QWidget* parent) {
   return [parent](const std::function<void()>& handler) {
     try {
       handler();
+    } catch (const Error& e) {
+      QMessageBox::critical(parent ? parent->window() : nullptr,
+                            QGuiApplication::applicationDisplayName(), ToMessageText(e.Text()));
     } catch (const std::exception& e) {
       QMessageBox::critical(parent ? parent->window() : nullptr,
                             QGuiApplication::applicationDisplayName(),
