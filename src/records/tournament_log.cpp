@@ -1,5 +1,6 @@
 #include "records/tournament_log.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -15,10 +16,19 @@ std::string Scores(const BoardModel& board, const SideElements& digits, int pena
          " Ippon=" + board.Caption(digits.ippon) + " Shidos=" + std::to_string(penaltyTotal);
 }
 
-// A log opens with its header when it is missing and also when it is empty:
-// a first write of the day that failed on a full disk leaves an empty file.
-bool IsNewLog(const Files& files, const std::string& path) {
-  return !files.Exists(path) || files.ReadBytes(path).empty();
+constexpr std::string_view kLineEnd = "\r\n";
+
+// What goes before the lines appended to the log at `path`: the header when
+// the log is missing or empty (a first write of the day that failed on a full
+// disk leaves an empty file); the end of a last line that a killed program
+// left without it, so that no line is ever glued onto a torn one.
+std::string LeadOfAppend(const Files& files, const std::string& path) {
+  const std::string bytes = files.Exists(path) ? files.ReadBytes(path) : std::string();
+  if (bytes.empty()) {
+    return JoinTextLines({TournamentLog::HeaderLine(), TournamentLog::HeaderRule()});
+  }
+  if (bytes.ends_with(kLineEnd)) return {};
+  return bytes.back() == '\r' ? "\n" : std::string(kLineEnd);
 }
 
 }  // namespace
@@ -58,13 +68,30 @@ std::string TournamentLog::WriteLogLine(const BoardModel& board, const LogLineFa
   // One reading of the clock names the file and stamps the line, so a line
   // written at midnight lands in the file of its own date.
   const LocalDateTime now = clock_.Now();
-  const std::string path = FileName(now);
-  std::vector<std::string> lines;
-  if (IsNewLog(files_, path)) lines = {HeaderLine(), HeaderRule()};
-  std::string line = BuildLine(now, board, facts);
-  lines.push_back(line);
-  AppendTextLines(files_, path, lines);
+  const std::string line = BuildLine(now, board, facts);
+  std::vector<UnwrittenLine> lines = unwritten_;
+  lines.push_back({FileName(now), line});
+  const std::size_t keptBefore = unwritten_.size();
+  // The lines of one log go in one append, so a failure leaves none of them
+  // in it; those not written yet stay kept.
+  for (auto first = lines.begin(); first != lines.end();) {
+    const auto last = std::find_if(first, lines.end(),
+                                   [&](const UnwrittenLine& l) { return l.path != first->path; });
+    std::vector<std::string> group;
+    for (auto it = first; it != last; ++it) group.push_back(it->line);
+    files_.AppendBytes(first->path, LeadOfAppend(files_, first->path) + JoinTextLines(group));
+    const std::size_t done = std::min(static_cast<std::size_t>(last - lines.begin()), keptBefore);
+    unwritten_.assign(lines.begin() + static_cast<std::ptrdiff_t>(done),
+                      lines.begin() + static_cast<std::ptrdiff_t>(keptBefore));
+    first = last;
+  }
   return line;
+}
+
+std::string TournamentLog::KeepUnwritten(const BoardModel& board, const LogLineFacts& facts) {
+  const LocalDateTime now = clock_.Now();
+  unwritten_.push_back({FileName(now), BuildLine(now, board, facts)});
+  return unwritten_.back().line;
 }
 
 }  // namespace tk
