@@ -2,11 +2,13 @@
 #include "program/program.h"
 #include "board/elements.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
 #include "board/catalogue.h"
 #include "board/palette.h"
+#include "players/list_paths.h"
 #include "settings/config_file.h"
 #include "util/errors.h"
 #include "util/text.h"
@@ -21,6 +23,7 @@ constexpr const char* kMainCaption = "Pemra Tavelkorn Ver 5.1";
 constexpr const char* kHelperCaptionPrefix = "Remote Helper -  ";
 constexpr int kStartClockBackground = 40;
 constexpr const char* kResumeQuestion = "Resume the interrupted match?";
+constexpr const char* kSettingsNotSaved = "The settings of this run are not saved.\n\n";
 
 // The folder of the executable, absolute and with its separator at the end.
 std::string FolderOf(const std::string& executablePath) {
@@ -108,7 +111,7 @@ void Program::StartupStep(Step&& step) {
   try {
     step();
   } catch (const Error& error) {
-    ports_.dialogs.ShowMessage(error.what());
+    ports_.dialogs.ShowMessage(error.Text());
   }
 }
 
@@ -132,6 +135,7 @@ void Program::OnShow() {
   }
 
   StartupStep([this] { preferences_.ReadFile(); });
+  RemoveUnfinishedReplacements();
   StartupStep([this] { slides_.LoadSlideList(); });
   // The editor holds slide 1 from the start, so that a store from the page
   // (the helper shows it at once) never writes an empty slide over it.
@@ -149,10 +153,7 @@ void Program::OnShow() {
   // A resumed match keeps its board: no start-up reset and no log line.
   if (!ResumeInterruptedMatch()) {
     // The start-up reset never asks, whatever the operator chose.
-    const bool resetWarning = settings_.ResetWarning;
-    settings_.ResetWarning = false;
-    StartupStep([this] { match_.ResetAll(); });
-    settings_.ResetWarning = resetWarning;
+    StartupStep([this] { match_.ResetAll(ResetQuestions::None); });
   }
   view_->StartLayoutTimer();
 
@@ -189,6 +190,20 @@ void Program::Resume(const JournalContents& contents) {
   preferences_.View().ShowSettings();
 }
 
+// What replacements of an earlier run left when it was killed in the middle:
+// in the program folder (the settings, slides, journal and log) and in the
+// folders of the two lists.
+void Program::RemoveUnfinishedReplacements() {
+  std::vector<std::string> folders = {programFolder_};
+  for (const std::string* list : {&settings_.LastPlayerListUsed, &settings_.LastPoolsListUsed}) {
+    const std::string folder = FolderOfPath(ResolveInFolder(*list, programFolder_));
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
+      folders.push_back(folder);
+    }
+  }
+  for (const std::string& folder : folders) ports_.files.RemoveUnfinishedReplacements(folder);
+}
+
 void Program::EventEnded() {
   if (!helperMode_) journal_.Save(TakeJournal(match_, mainBoard_, matNumber_));
 }
@@ -207,7 +222,13 @@ void Program::MainWindowResized() {
 void Program::Closing() {
   // A clean close: the next start has no match to resume.
   if (!helperMode_) journal_.Discard();
-  preferences_.WriteFile();
+  // Reported here, not left to the window's guard: the steps after it still
+  // run, and the box says what was lost as well as why.
+  try {
+    preferences_.WriteFile();
+  } catch (const Error& error) {
+    ports_.dialogs.ShowMessage(std::string(kSettingsNotSaved) + error.Text());
+  }
   if (helperMode_) {
     // The helper's last word to the scoreboard: no pair queued any more.
     mainBoard_.SetCaption(kBlueNextName, "Next Player");

@@ -154,6 +154,7 @@ class Program {
   // Start-up: a journal left behind by a run that did not close is offered
   // for resuming. True when the match was brought back.
   bool ResumeInterruptedMatch();
+  void RemoveUnfinishedReplacements();
   void Resume(const JournalContents& contents);
 
   ProgramPorts ports_;

@@ -125,9 +125,16 @@ TEST_F(StartupTest, FailedStartUpResetIsShownAndTheWarningIsRestored) {
   files_.failure = DiskFailure::ReadOnlyFolder;
   Program& program = Start({"h"});
 
+  // Nothing is asked at start-up: the operator reads why, and the line is
+  // kept for the first reset that can write it.
   ASSERT_EQ(dialogs_.messages.size(), 1u);
-  EXPECT_EQ(dialogs_.messages[0], "Cannot open file " + TodaysLog() + ": Permission denied");
-  EXPECT_TRUE(program.GetSettings().ResetWarning);
+  EXPECT_TRUE(dialogs_.messages[0].starts_with("Cannot open file " + TodaysLog() +
+                                               ": Permission denied\n\n"))
+      << dialogs_.messages[0];
+  EXPECT_TRUE(dialogs_.confirmations.empty());
+  EXPECT_EQ(program.GetMatch().Record().state.clockSeconds, 300);
+  ASSERT_EQ(program.GetSettings().ResetWarning, true);
+  EXPECT_TRUE(program.Banner().Text().find(TournamentLog::kNotWrittenMark) != std::string::npos);
   // The steps after the reset still ran.
   EXPECT_TRUE(view_.layoutTimerRunning);
   EXPECT_TRUE(view_.scoreboardTabsHidden);
@@ -180,6 +187,38 @@ TEST_F(StartupTest, HelperClosingWritesTheSettingsToo) {
   EXPECT_EQ(lines[4], "Ippon = 30");
   EXPECT_EQ(program.MainBoard().Caption("Label14"), "Next Player");
   EXPECT_EQ(program.MainBoard().Caption("Label10"), "Next Player");
+}
+
+// A settings file that cannot be written at close says why and what is lost,
+// and the rest of the close still happens (the helper's last word).
+TEST_F(StartupTest, ClosingWithASettingsFileThatCannotBeWrittenSaysWhy) {
+  for (const auto& [failure, reason] : {std::pair{DiskFailure::Full, "No space left on device"},
+                                        {DiskFailure::ReadOnlyFolder, "Permission denied"},
+                                        {DiskFailure::PathIsFolder, "Is a directory"}}) {
+    WriteFile("tavelkorn.ini", "Ippon = 22\r\n");
+    Program& program = Start({"h"});
+    program.GetSettings().Ippon = 30;
+    dialogs_.messages.clear();
+    files_.failure = failure;
+    program.Closing();
+    files_.failure = DiskFailure::None;
+    ASSERT_EQ(dialogs_.messages.size(), 1u) << reason;
+    EXPECT_EQ(dialogs_.messages[0],
+              "The settings of this run are not saved.\n\nCannot create file " + SettingsFile() +
+                  ": " + reason);
+    EXPECT_EQ(Lines(SettingsFile()), std::vector<std::string>{"Ippon = 22"});
+    EXPECT_EQ(program.MainBoard().Caption("Label14"), "Next Player");
+  }
+}
+
+// A message keeps every byte of the text it quotes: a NUL byte in a settings
+// value does not end it.
+TEST_F(StartupTest, ErrorTextsKeepTheirBytesPastANul) {
+  using namespace std::string_literals;
+  WriteFile("tavelkorn.ini", "MatchMins = 4\0x\r\n"s);
+  Start();
+  ASSERT_EQ(dialogs_.messages.size(), 1u);
+  EXPECT_EQ(dialogs_.messages[0], "'4\0x' is not a valid integer value"s);
 }
 
 TEST_F(StartupTest, SizeChangesWithinTheCountdownGiveOneLayoutAndOneShow) {
