@@ -38,15 +38,18 @@ case "$what" in
   sanitize)
     build=${TK_SANITIZE_BUILD_DIR:-$root/build-sanitize}
     compilers=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+    # Optimised a little and with line tables only: the reports name file and
+    # line, and the build stays within CI's time.
     options=(-DTAVELKORN_BUILD_UI=ON -DTAVELKORN_BUILD_TESTS=ON -DTAVELKORN_BUILD_BENCH=OFF
-             -DTAVELKORN_WERROR=ON -DTAVELKORN_SANITIZE=ON)
+             -DTAVELKORN_WERROR=ON -DTAVELKORN_SANITIZE=ON
+             "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG")
     targets=() ;;
   fuzz)
     build=${TK_FUZZ_BUILD_DIR:-$root/build-fuzz}
     compilers=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
     options=(-DTAVELKORN_BUILD_UI=OFF -DTAVELKORN_BUILD_TESTS=OFF -DTAVELKORN_BUILD_BENCH=OFF
              -DTAVELKORN_WERROR=ON -DTAVELKORN_BUILD_FUZZ=ON)
-    targets=() ;;
+    targets=(--target tk_fuzzers) ;;
   *) echo "usage: $0 [program|tests|core|sanitize|fuzz]" >&2; exit 2 ;;
 esac
 

@@ -1,8 +1,13 @@
 // Start-up in both modes, start-up failures, the layout timer and closing.
 #include <algorithm>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "board/palette.h"
+#include "platform/disk_files.h"
 #include "program/program_rig.h"
+#include "support/temp_folder.h"
 
 namespace tk::test {
 namespace {
@@ -219,6 +224,52 @@ TEST_F(StartupTest, ErrorTextsKeepTheirBytesPastANul) {
   Start();
   ASSERT_EQ(dialogs_.messages.size(), 1u);
   EXPECT_EQ(dialogs_.messages[0], "'4\0x' is not a valid integer value"s);
+}
+
+// A program killed in the middle of a replacement leaves a temporary file
+// beside the file it replaced; the next start removes those of every file it
+// writes, in the program folder and in the folders of both lists, and leaves
+// files of other programs alone.
+TEST(StartupOnTheDisk, RemovesTheTemporaryFilesOfKilledReplacementsInEveryFolderItWrites) {
+  TempFolder root;
+  const std::string app = root / "app";
+  const std::string lists = root / "lists";
+  std::filesystem::create_directories(app);
+  std::filesystem::create_directories(lists);
+  WriteFileBytes(lists + "/players.txt", "ann\tlee\t\r\n");
+  WriteFileBytes(lists + "/divisions.txt", "Open\r\n");
+  WriteFileBytes(app + "/tavelkorn.ini", "LastPlayerListUsed = " + lists +
+                                             "/players.txt\r\nLastPoolsListUsed = " + lists +
+                                             "/divisions.txt\r\n");
+  const pid_t killed = ::fork();
+  if (killed == 0) ::_exit(0);
+  ::waitpid(killed, nullptr, 0);
+  const std::string litter[] = {
+      DiskFiles::TemporaryPath(app + "/tavelkorn.ini", killed, 1),
+      DiskFiles::TemporaryPath(app + "/tavelkorn.sli", killed, 2),
+      DiskFiles::TemporaryPath(app + "/tavelkorn.journal", killed, 3),
+      DiskFiles::TemporaryPath(lists + "/players.txt", killed, 4),
+      DiskFiles::TemporaryPath(lists + "/divisions.txt", killed, 5)};
+  for (const std::string& path : litter) WriteFileBytes(path, "half a file");
+  const std::string foreign = lists + "/notes.txt.tmp" + std::to_string(killed) + "_1";
+  WriteFileBytes(foreign, "someone else's");
+
+  FakeTextMeasure measure;
+  FakeClock clock;
+  FakeDialogs dialogs;
+  FakeSound sound;
+  FakeScreens screens;
+  FakeShell shell;
+  DiskFiles disk;
+  FakeView view;
+  FakeRewriteDialog rewrite;
+  Program program({measure, clock, dialogs, sound, screens, shell, disk}, app + "/tavelkorn", {});
+  AttachViews(program, view, rewrite);
+  program.OnShow();
+
+  for (const std::string& path : litter) EXPECT_FALSE(std::filesystem::exists(path)) << path;
+  EXPECT_TRUE(std::filesystem::exists(foreign));
+  EXPECT_EQ(program.GetPlayers().List().rows.size(), 1u);
 }
 
 TEST_F(StartupTest, SizeChangesWithinTheCountdownGiveOneLayoutAndOneShow) {
