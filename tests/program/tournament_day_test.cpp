@@ -49,7 +49,8 @@ constexpr bool kMemoryIsMeasurable = true;
 
 class TournamentDay : public ProgramRig {
  protected:
-  // One thing the operator does between matches, chosen by weight.
+  // One thing that happens on the mat or that the operator does between
+  // matches, chosen by weight.
   struct Errand {
     const char* what;
     int weight;
@@ -133,53 +134,59 @@ class TournamentDay : public ProgramRig {
     MatchInvariants(P().GetMatch(), Board(), P().GetSettings()).Check(clock_.monotonicMs, overdue);
   }
 
+  // An operation pressed twice with some time between: a start and its end.
+  std::function<void()> Twice(void (Match::*press)(), int loMs, int hiMs) {
+    return [this, press, loMs, hiMs] {
+      Match& match = P().GetMatch();
+      (match.*press)();
+      Pass(Between(loMs, hiMs));
+      (match.*press)();
+    };
+  }
+
+  // What happens on the mat while the match runs, chosen by weight.
+  std::vector<Errand> MatchEvents() {
+    Match& match = P().GetMatch();
+    return {
+        {"score", 2,
+         [&] { match.AddScore(Pick(2) ? Side::Blue : Side::White, kAllCountKinds[Pick(4)]); }},
+        {"hold-down", 1,
+         [this, &match] {
+           match.SetTori(Pick(2) ? Side::Blue : Side::White);
+           Twice(&Match::OsaeKomiToketa, 3'000, 26'000)();
+         }},
+        {"undo", 1,
+         [&] {
+           if (match.UndoEnabled()) match.StepBackOneSnapshot();
+         }},
+        {"rewrite", 1, [&] { match.RewriteScores(); }},
+        {"Matte and Hajime", 1, Twice(&Match::HajimeMatte, 1'000, 15'000)},
+        {"Sono-mama and Yoshi", 1, Twice(&Match::SonoMamaYoshi, 500, 5'000)},
+        {"nothing", 3, [] {}},
+    };
+  }
+
+  // One of the errands, chosen by weight.
+  const Errand& Choose(const std::vector<Errand>& errands) {
+    int total = 0;
+    for (const Errand& errand : errands) total += errand.weight;
+    int draw = Pick(total);
+    for (const Errand& errand : errands) {
+      if ((draw -= errand.weight) < 0) return errand;
+    }
+    return errands.back();
+  }
+
   void RunMatch() {
     Match& match = P().GetMatch();
     Step("Hajime", [&] { match.HajimeMatte(); });
+    const std::vector<Errand> events = MatchEvents();
     const std::int64_t boutEnd = clock_.monotonicMs + Between(60'000, 330'000);
     while (clock_.monotonicMs < boutEnd) {
       Step(
           "time", [&] { Pass(Between(1'000, 20'000)); }, Overdue::NoneLeft);
-      switch (Pick(10)) {
-        case 0:
-        case 1:
-          Step("score", [&] {
-            match.AddScore(Pick(2) ? Side::Blue : Side::White, kAllCountKinds[Pick(4)]);
-          });
-          break;
-        case 2:
-          Step("hold-down", [&] {
-            match.SetTori(Pick(2) ? Side::Blue : Side::White);
-            match.OsaeKomiToketa();
-            Pass(Between(3'000, 26'000));
-            match.OsaeKomiToketa();
-          });
-          break;
-        case 3:
-          Step("undo", [&] {
-            if (match.UndoEnabled()) match.StepBackOneSnapshot();
-          });
-          break;
-        case 4:
-          Step("rewrite", [&] { match.RewriteScores(); });
-          break;
-        case 5:
-          Step("Matte and Hajime", [&] {
-            match.HajimeMatte();
-            Pass(Between(1'000, 15'000));
-            match.HajimeMatte();
-          });
-          break;
-        case 6:
-          Step("Sono-mama and Yoshi", [&] {
-            match.SonoMamaYoshi();
-            Pass(Between(500, 5'000));
-            match.SonoMamaYoshi();
-          });
-          break;
-        default:
-          break;
-      }
+      const Errand& event = Choose(events);
+      Step(event.what, event.run);
     }
     if (Pick(6) == 0) Step("golden score", [&] { match.GoldenScoreToggle(); });
 
@@ -248,15 +255,9 @@ class TournamentDay : public ProgramRig {
 
   void BetweenMatches() {
     const std::vector<Errand> errands = Errands();
-    int total = 0;
-    for (const Errand& errand : errands) total += errand.weight;
     for (int n = Between(1, 3); n > 0; --n) {
-      int draw = Pick(total);
-      for (const Errand& errand : errands) {
-        if ((draw -= errand.weight) >= 0) continue;
-        Step(errand.what, errand.run);
-        break;
-      }
+      const Errand& errand = Choose(errands);
+      Step(errand.what, errand.run);
       Step(
           "time", [&] { Pass(Between(5'000, 60'000)); }, Overdue::NoneLeft);
     }
