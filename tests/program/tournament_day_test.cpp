@@ -146,20 +146,22 @@ class TournamentDay : public ProgramRig {
 
   // What happens on the mat while the match runs, chosen by weight.
   std::vector<Errand> MatchEvents() {
-    Match& match = P().GetMatch();
+    Match* const match = &P().GetMatch();
     return {
         {"score", 2,
-         [&] { match.AddScore(Pick(2) ? Side::Blue : Side::White, kAllCountKinds[Pick(4)]); }},
+         [=, this] {
+           match->AddScore(Pick(2) ? Side::Blue : Side::White, kAllCountKinds[Pick(4)]);
+         }},
         {"hold-down", 1,
-         [this, &match] {
-           match.SetTori(Pick(2) ? Side::Blue : Side::White);
+         [=, this] {
+           match->SetTori(Pick(2) ? Side::Blue : Side::White);
            Twice(&Match::OsaeKomiToketa, 3'000, 26'000)();
          }},
         {"undo", 1,
-         [&] {
-           if (match.UndoEnabled()) match.StepBackOneSnapshot();
+         [=] {
+           if (match->UndoEnabled()) match->StepBackOneSnapshot();
          }},
-        {"rewrite", 1, [&] { match.RewriteScores(); }},
+        {"rewrite", 1, [=] { match->RewriteScores(); }},
         {"Matte and Hajime", 1, Twice(&Match::HajimeMatte, 1'000, 15'000)},
         {"Sono-mama and Yoshi", 1, Twice(&Match::SonoMamaYoshi, 500, 5'000)},
         {"nothing", 3, [] {}},
@@ -205,49 +207,50 @@ class TournamentDay : public ProgramRig {
   }
 
   std::vector<Errand> Errands() {
-    Players& players = P().GetPlayers();
-    Pairing& pairing = P().GetPairing();
-    Slideshow& show = P().GetSlideshow();
-    const auto someRow = [&] { return Pick(static_cast<int>(players.List().rows.size())); };
+    // The errands outlive this call: they hold the owners by pointer.
+    Players* const players = &P().GetPlayers();
+    Pairing* const pairing = &P().GetPairing();
+    Slideshow* const show = &P().GetSlideshow();
+    const auto someRow = [=, this] { return Pick(static_cast<int>(players->List().rows.size())); };
     return {
         {"pick the next pair", 6,
-         [&] {
+         [=, this] {
            // The pick list as of the last settings apply.
-           pairing.RefreshPickList(players.List());
-           const int entries = static_cast<int>(pairing.PickList().size());
+           pairing->RefreshPickList(players->List());
+           const int entries = static_cast<int>(pairing->PickList().size());
            view_.pickChoices = {Pick(entries), Pick(entries)};
-           pairing.PickPlayers(Pair::Next);
+           pairing->PickPlayers(Pair::Next);
          }},
         {"swap the pairs", 1,
-         [&] { Pick(2) ? pairing.SwapCurrentPlayers() : pairing.SwapNextPlayers(); }},
-        {"add a player", 2, [&] { players.AddPlayer(); }},
+         [=, this] { Pick(2) ? pairing->SwapCurrentPlayers() : pairing->SwapNextPlayers(); }},
+        {"add a player", 2, [=] { players->AddPlayer(); }},
         {"edit a player", 2,
-         [&] {
-           players.SelectRow(someRow());
-           players.EditPlayer();
+         [=] {
+           players->SelectRow(someRow());
+           players->EditPlayer();
          }},
         {"delete a player", 1,
-         [&] {
-           if (players.List().rows.size() <= kPlayers / 2) return;
-           players.SelectRow(someRow());
-           players.DeletePlayer();
+         [=] {
+           if (players->List().rows.size() <= kPlayers / 2) return;
+           players->SelectRow(someRow());
+           players->DeletePlayer();
          }},
         {"sort the list", 2,
-         [&] {
-           players.HeadingClicked(std::array{0, 1, 2, 3, 5, 6, 9}[Pick(7)]);
+         [=, this] {
+           players->HeadingClicked(std::array{0, 1, 2, 3, 5, 6, 9}[Pick(7)]);
          }},
-        {"drag a row", 1, [&] { players.MoveRow(someRow(), someRow()); }},
-        {"payment", 1, [&] { Pick(2) ? players.MarkAllUnpaid() : players.UndoUnpaid(); }},
-        {"pick a division", 2, [&] { P().Run(Command::PickDivision); }},
+        {"drag a row", 1, [=] { players->MoveRow(someRow(), someRow()); }},
+        {"payment", 1, [=, this] { Pick(2) ? players->MarkAllUnpaid() : players->UndoUnpaid(); }},
+        {"pick a division", 2, [=, this] { P().Run(Command::PickDivision); }},
         {"slideshow", 2,
-         [&] {
-           show.Open();
-           show.Start();
+         [=, this] {
+           show->Open();
+           show->Start();
            Pass(Between(10'000, 60'000));
-           show.NextSlide();
-           show.PreviousSlide();
-           show.Stop();
-           show.Close();
+           show->NextSlide();
+           show->PreviousSlide();
+           show->Stop();
+           show->Close();
          }},
         // The remote helper's signal file joins here once the scoreboard reads it.
     };
