@@ -244,12 +244,11 @@ TEST(StartupOnTheDisk, RemovesTheTemporaryFilesOfKilledReplacementsInEveryFolder
   const pid_t killed = ::fork();
   if (killed == 0) ::_exit(0);
   ::waitpid(killed, nullptr, 0);
-  const std::string litter[] = {
-      DiskFiles::TemporaryPath(app + "/tavelkorn.ini", killed, 1),
-      DiskFiles::TemporaryPath(app + "/tavelkorn.sli", killed, 2),
-      DiskFiles::TemporaryPath(app + "/tavelkorn.journal", killed, 3),
-      DiskFiles::TemporaryPath(lists + "/players.txt", killed, 4),
-      DiskFiles::TemporaryPath(lists + "/divisions.txt", killed, 5)};
+  const std::string litter[] = {DiskFiles::TemporaryPath(app + "/tavelkorn.ini", killed, 1),
+                                DiskFiles::TemporaryPath(app + "/tavelkorn.sli", killed, 2),
+                                DiskFiles::TemporaryPath(app + "/tavelkorn.journal", killed, 3),
+                                DiskFiles::TemporaryPath(lists + "/players.txt", killed, 4),
+                                DiskFiles::TemporaryPath(lists + "/divisions.txt", killed, 5)};
   for (const std::string& path : litter) WriteFileBytes(path, "half a file");
   const std::string foreign = lists + "/notes.txt.tmp" + std::to_string(killed) + "_1";
   WriteFileBytes(foreign, "someone else's");
