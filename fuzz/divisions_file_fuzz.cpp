@@ -11,12 +11,12 @@
 #include "support/fakes.h"
 #include "util/text.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace tk::fuzz;
+namespace tk::fuzz {
+
+void FuzzOne(std::string_view bytes) {
   static tk::test::FakeTextMeasure measure;
   static tk::BoardModel board(tk::MainBoardCatalogue(), measure);
   constexpr const char* kPath = "/judo/divisions.txt";
-  const std::string_view bytes = AsText(data, size);
 
   tk::test::MemoryFiles files;
   tk::test::FakeDialogs dialogs;
@@ -48,5 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(tk::TextBeforeBracket(line) == tk::TrimRightBlanks(caption),
           "the pool is the caption without its trailing blanks", Shown(line));
   }
-  return 0;
 }
+
+}  // namespace tk::fuzz

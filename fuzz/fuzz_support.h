@@ -1,6 +1,6 @@
-// What the fuzz targets share: a check that ends the run with the input's
-// story when a property does not hold (libFuzzer then keeps the input as a
-// crash), and the reading of the input as text.
+// What the fuzz targets share: libFuzzer's entry, which hands each target
+// its input as text, and a check that ends the run with the input's story
+// when a property does not hold (libFuzzer then keeps the input as a crash).
 #pragma once
 
 #include <cstdint>
@@ -21,9 +21,8 @@ inline void Check(bool holds, const char* property, const std::string& detail = 
   if (!holds) Failed(property, detail);
 }
 
-inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
-  return {reinterpret_cast<const char*>(data), size};
-}
+// What the target checks of one input; each target defines it.
+void FuzzOne(std::string_view input);
 
 // The text with its unprintable bytes written as \xNN, for a failure's story.
 inline std::string Shown(std::string_view text) {
@@ -42,3 +41,10 @@ inline std::string Shown(std::string_view text) {
 }
 
 }  // namespace tk::fuzz
+
+// libFuzzer's entry: the input as the program's bytes. This header is
+// included by the one source file of each target.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  tk::fuzz::FuzzOne({reinterpret_cast<const char*>(data), size});
+  return 0;
+}

@@ -82,12 +82,8 @@ std::optional<std::int32_t> Converted(Convert convert, std::string_view text) {
 }
 
 }  // namespace
-}  // namespace tk::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace tk::fuzz;
-  const std::string_view text = AsText(data, size);
-
+void FuzzOne(std::string_view text) {
   const auto number = Converted(tk::StrToInt, text);
   Check(number == ReferenceWholeNumber(text), "StrToInt agrees with the reference", Shown(text));
   if (!number) {
@@ -104,9 +100,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Shown(text));
 
   // Any number of seconds written as a clock text reads back as itself.
-  if (size >= 4) {
+  if (text.size() >= 4) {
     std::uint32_t bits = 0;
-    for (int i = 0; i < 4; ++i) bits = bits << 8 | data[i];
+    for (int i = 0; i < 4; ++i)
+      bits = bits << 8 | static_cast<unsigned char>(text[static_cast<std::size_t>(i)]);
     const auto value = static_cast<std::int32_t>(bits);
     const std::string clock = tk::SecondsToClockText(value);
     if (value >= 0) {
@@ -120,5 +117,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Check(clock == expected, "a negative time is a minus before the text of its size", clock);
     }
   }
-  return 0;
 }
+
+}  // namespace tk::fuzz

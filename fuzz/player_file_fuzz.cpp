@@ -43,11 +43,8 @@ std::size_t ReferenceRecordCount(std::string_view bytes) {
 }
 
 }  // namespace
-}  // namespace tk::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace tk::fuzz;
-  const std::string_view bytes = AsText(data, size);
+void FuzzOne(std::string_view bytes) {
   const tk::PlayerRows parsed = tk::ParsePlayerFile(bytes);
   Check(parsed.size() == ReferenceRecordCount(bytes), "one record per line", Shown(bytes));
   Check(tk::ParsePlayerFile(tk::PlayerFileText(parsed)) == parsed, "records written and read back",
@@ -97,5 +94,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const tk::ConversionError&) {
     Check(rows == before && files.Bytes(kPath) == written, "a failed sort changes nothing");
   }
-  return 0;
 }
+
+}  // namespace tk::fuzz

@@ -26,12 +26,10 @@ Settings Read(const Files& files) {
 }
 
 }  // namespace
-}  // namespace tk::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace tk::fuzz;
+void FuzzOne(std::string_view input) {
   tk::test::MemoryFiles files;
-  files.Put(kPath, std::string(AsText(data, size)));
+  files.Put(kPath, std::string(input));
   files.Put("/judo/players.txt", "");
   const tk::Settings read = Read(files);
 
@@ -52,5 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Shown(files.Bytes(kPath)));
   tk::WriteConfig(files, kPath, again);
   Check(files.Bytes(kPath) == tk::JoinTextLines(lines), "a second write gives the same bytes");
-  return 0;
 }
+
+}  // namespace tk::fuzz

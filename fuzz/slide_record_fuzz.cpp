@@ -27,11 +27,8 @@ std::string Story(const EditorSlide& e) {
 }
 
 }  // namespace
-}  // namespace tk::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace tk::fuzz;
-  const std::string_view bytes = AsText(data, size);
+void FuzzOne(std::string_view bytes) {
   const std::string_view record = bytes.substr(0, bytes.find('\n'));
   try {
     const tk::SlideRecord r = tk::ParseSlideRecord(record);
@@ -69,5 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(std::equal(list.begin() + tk::kSlideCount, list.end(), stored.begin() + tk::kSlideCount,
                    stored.end()),
         "the lines after the ten slides are kept");
-  return 0;
 }
+
+}  // namespace tk::fuzz

@@ -70,18 +70,17 @@ bool Kept(char c) {
 }
 
 }  // namespace
-}  // namespace tk::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace tk::fuzz;
-  if (size < 4) return 0;
-  const int n = static_cast<int>(data[0] % 24) - 3;
+void FuzzOne(std::string_view input) {
+  if (input.size() < 4) return;
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(input[i]); };
+  const int n = byte(0) % 24 - 3;
   // The space is never a delimiter: the field rule pads the text with one.
-  const char delimiter = data[1] == ' ' ? '|' : static_cast<char>(data[1]);
-  const int width = data[2] % 40;
-  const std::string_view text = AsText(data + 4, size - 4);
+  const char delimiter = input[1] == ' ' ? '|' : input[1];
+  const int width = byte(2) % 40;
+  const std::string_view text = input.substr(4);
   const std::string_view part =
-      text.substr(std::min(text.size(), static_cast<std::size_t>(data[3] % 16)), data[3] / 16 % 4);
+      text.substr(std::min(text.size(), static_cast<std::size_t>(byte(3) % 16)), byte(3) / 16 % 4);
   const std::string story = Shown(text);
 
   Check(tk::TrimLeftBlanks(text) == ReferenceTrimLeft(text), "TrimLeftBlanks", story);
@@ -125,5 +124,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string trimmed = ReferenceTrimRight(ReferenceTrimLeft(text));
   Check(folder == (trimmed.ends_with('/') ? trimmed : trimmed + "/"), "WithTrailingBackslash",
         story);
-  return 0;
 }
+
+}  // namespace tk::fuzz

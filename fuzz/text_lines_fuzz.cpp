@@ -37,11 +37,8 @@ std::string Story(const std::vector<std::string>& lines) {
 }
 
 }  // namespace
-}  // namespace tk::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace tk::fuzz;
-  const std::string_view bytes = AsText(data, size);
+void FuzzOne(std::string_view bytes) {
   const std::vector<std::string> lines = tk::SplitTextLines(bytes);
   const std::vector<std::string> expected = ReferenceLines(bytes);
   Check(lines == expected, "SplitTextLines agrees with the reference",
@@ -51,5 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string written = tk::JoinTextLines(lines);
   Check(tk::SplitTextLines(written) == lines, "lines written and read back", Story(lines));
   Check(written.empty() || written.ends_with("\r\n"), "every written line ends in CR LF");
-  return 0;
 }
+
+}  // namespace tk::fuzz
