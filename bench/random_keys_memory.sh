@@ -25,7 +25,7 @@ RANDOM=$seed
 keys=(F5 F5 F5 F6 F6 F7 F8 F9 ctrl+y ctrl+w ctrl+i ctrl+alt+y ctrl+alt+w ctrl+alt+i ctrl+z
       ctrl+a ctrl+a ctrl+g ctrl+F1 ctrl+F2 ctrl+F3 ctrl+F4 ctrl+F5 ctrl+r ctrl+s ctrl+h ctrl+e
       ctrl+b ctrl+m F10 Escape Return Left Right Up Down Prior Next)
-rss_kib() { sed -n 's/^VmRSS: *\([0-9]*\) kB/\1/p' "/proc/$program_pid/status" 2>/dev/null; }
+rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$program_pid/status" 2>/dev/null; }
 
 start_program 1
 note "random keys for $minutes min, seed $seed"
@@ -58,6 +58,8 @@ stop_program
 note "$pressed keys in $minutes min; $lines log lines; resident memory (seconds, KiB):"
 printf '  %s\n' "${curve[@]}"
 first=${curve[0]#* }
+settled=${curve[2]#* }
 last=${curve[-1]#* }
-note "from $first KiB to $last KiB: $((last - first)) KiB"
+note "from $first KiB at the start, $settled KiB after a minute, to $last KiB at the end:" \
+  "$((last - settled)) KiB over the last $((minutes * 60 - 60)) s"
 finish_run
