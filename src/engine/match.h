@@ -202,8 +202,6 @@ class Match {
   // may clear it anyway; its line is then kept, shown on the banner as not
   // written, and written first at the next reset that can write.
   void ResetAll(ResetQuestions questions = ResetQuestions::Ask);
-  // The question after a log write that failed; the box tells why.
-  static std::string UnwrittenLogQuestion(const std::string& failure);
   void GoldenScoreToggle();
   void GoldenScorePreset(int minutes);
   // 1:30 is (1, 30); the others (N, 0).

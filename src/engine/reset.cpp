@@ -15,11 +15,12 @@ constexpr const char* kKeptUnwritten =
     "The result stays on the banner and on the log page, marked as not in the log, and is "
     "written to the log first at the next Reset ALL that can write it.";
 
-}  // namespace
-
-std::string Match::UnwrittenLogQuestion(const std::string& failure) {
+// The question after a log write that failed: the system's reason first.
+std::string UnwrittenLogQuestion(const std::string& failure) {
   return failure + "\n\nClear the board anyway? " + kKeptUnwritten;
 }
+
+}  // namespace
 
 std::optional<std::string> Match::LogTheMatch(ResetQuestions questions) {
   try {

@@ -24,6 +24,8 @@ constexpr const char* kHelperCaptionPrefix = "Remote Helper -  ";
 constexpr int kStartClockBackground = 40;
 constexpr const char* kResumeQuestion = "Resume the interrupted match?";
 constexpr const char* kSettingsNotSaved = "The settings of this run are not saved.\n\n";
+constexpr const char* kResultsNotLogged =
+    "These results are not in the tournament log and are lost when the program ends:\n\n";
 
 // The folder of the executable, absolute and with its separator at the end.
 std::string FolderOf(const std::string& executablePath) {
@@ -229,10 +231,25 @@ void Program::Closing() {
   } catch (const Error& error) {
     ports_.dialogs.ShowMessage(std::string(kSettingsNotSaved) + error.Text());
   }
+  WriteKeptLogLines();
   if (helperMode_) {
     // The helper's last word to the scoreboard: no pair queued any more.
     mainBoard_.SetCaption(kBlueNextName, "Next Player");
     mainBoard_.SetCaption(kWhiteNextName, "Next Player");
+  }
+}
+
+// Results that a full disk or a read-only folder kept from the log get a
+// last chance at close; those that still cannot be written are shown, so
+// that the operator can note them before they go.
+void Program::WriteKeptLogLines() {
+  try {
+    log_.WriteKept();
+  } catch (const Error& error) {
+    std::string message = kResultsNotLogged;
+    for (const TournamentLog::UnwrittenLine& kept : log_.Unwritten()) message += kept.line + "\n";
+    message += "\n" + error.Text();
+    ports_.dialogs.ShowMessage(message);
   }
 }
 

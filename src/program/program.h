@@ -85,7 +85,8 @@ class Program {
   void OnShow();
   void Timer2Tick();
   void MainWindowResized();
-  // Closing the main window: the settings file is written.
+  // Closing the main window: the settings file is written, and log lines
+  // kept from a disk that failed get a last chance.
   void Closing();
   // After every event and tick: the match journal takes the match as it
   // now stands (scoreboard mode, once start-up is over).
@@ -155,6 +156,7 @@ class Program {
   // for resuming. True when the match was brought back.
   bool ResumeInterruptedMatch();
   void RemoveUnfinishedReplacements();
+  void WriteKeptLogLines();
   void Resume(const JournalContents& contents);
 
   ProgramPorts ports_;

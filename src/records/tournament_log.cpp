@@ -65,30 +65,34 @@ std::string TournamentLog::BuildLine(const LocalDateTime& when, const BoardModel
 }
 
 std::string TournamentLog::WriteLogLine(const BoardModel& board, const LogLineFacts& facts) {
-  // One reading of the clock names the file and stamps the line, so a line
-  // written at midnight lands in the file of its own date.
-  const LocalDateTime now = clock_.Now();
-  const std::string line = BuildLine(now, board, facts);
-  std::vector<UnwrittenLine> lines = unwritten_;
-  lines.push_back({FileName(now), line});
-  const std::size_t keptBefore = unwritten_.size();
-  // The lines of one log go in one append, so a failure leaves none of them
-  // in it; those not written yet stay kept.
-  for (auto first = lines.begin(); first != lines.end();) {
-    const auto last = std::find_if(first, lines.end(),
-                                   [&](const UnwrittenLine& l) { return l.path != first->path; });
-    std::vector<std::string> group;
-    for (auto it = first; it != last; ++it) group.push_back(it->line);
-    files_.AppendBytes(first->path, LeadOfAppend(files_, first->path) + JoinTextLines(group));
-    const std::size_t done = std::min(static_cast<std::size_t>(last - lines.begin()), keptBefore);
-    unwritten_.assign(lines.begin() + static_cast<std::ptrdiff_t>(done),
-                      lines.begin() + static_cast<std::ptrdiff_t>(keptBefore));
-    first = last;
+  const std::string line = KeepUnwritten(board, facts);
+  try {
+    WriteKept();
+  } catch (...) {
+    // Today's line, the last, is the caller's to keep or to drop.
+    unwritten_.pop_back();
+    throw;
   }
   return line;
 }
 
+void TournamentLog::WriteKept() {
+  // The lines of one log go in one append, so a failure leaves none of them
+  // in it.
+  while (!unwritten_.empty()) {
+    const std::string path = unwritten_.front().path;
+    const auto end = std::find_if(unwritten_.begin(), unwritten_.end(),
+                                  [&](const UnwrittenLine& kept) { return kept.path != path; });
+    std::vector<std::string> lines;
+    for (auto kept = unwritten_.begin(); kept != end; ++kept) lines.push_back(kept->line);
+    files_.AppendBytes(path, LeadOfAppend(files_, path) + JoinTextLines(lines));
+    unwritten_.erase(unwritten_.begin(), end);
+  }
+}
+
 std::string TournamentLog::KeepUnwritten(const BoardModel& board, const LogLineFacts& facts) {
+  // One reading of the clock names the file and stamps the line, so a line
+  // written at midnight lands in the file of its own date.
   const LocalDateTime now = clock_.Now();
   unwritten_.push_back({FileName(now), BuildLine(now, board, facts)});
   return unwritten_.back().line;

@@ -51,6 +51,9 @@ class TournamentLog {
   // Builds today's line and keeps it to be written first at the next
   // WriteLogLine; returns it.
   std::string KeepUnwritten(const BoardModel& board, const LogLineFacts& facts);
+  // Writes the kept lines, in their order, each into the log of its own date;
+  // those not written stay kept. Throws FileError when a log cannot be written.
+  void WriteKept();
 
   // What marks a line that is not in the log yet, on the banner and on the
   // log page.

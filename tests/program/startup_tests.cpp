@@ -216,6 +216,35 @@ TEST_F(StartupTest, ClosingWithASettingsFileThatCannotBeWrittenSaysWhy) {
   }
 }
 
+// Results kept from a log that could not be written get a last chance at
+// close; those that still cannot be written are shown, with the reason.
+TEST_F(StartupTest, ClosingWritesTheKeptLogLinesOrShowsThem) {
+  for (const bool diskBack : {true, false}) {
+    Program& program = Start();
+    files_.failure = DiskFailure::ReadOnlyFolder;
+    dialogs_.answers = {Answer::Yes};
+    program.Run(Command::ResetAll);
+    ASSERT_EQ(program.Banner().Text().find(TournamentLog::kNotWrittenMark),
+              std::string(LastMatchBanner::kPrefix).size());
+    const std::string kept =
+        program.Banner().Text().substr(std::string(LastMatchBanner::kPrefix).size() +
+                                       std::string(TournamentLog::kNotWrittenMark).size());
+    if (diskBack) files_.failure = DiskFailure::None;
+    dialogs_.messages.clear();
+    program.Closing();
+    files_.failure = DiskFailure::None;
+    if (diskBack) {
+      EXPECT_EQ(Lines(TodaysLog()).back(), kept);
+      EXPECT_TRUE(dialogs_.messages.empty());
+    } else {
+      ASSERT_FALSE(dialogs_.messages.empty());
+      const std::string& shown = dialogs_.messages.back();
+      EXPECT_NE(shown.find(kept + "\n"), std::string::npos) << shown;
+      EXPECT_TRUE(shown.ends_with(TodaysLog() + ": Permission denied")) << shown;
+    }
+  }
+}
+
 // A message keeps every byte of the text it quotes: a NUL byte in a settings
 // value does not end it.
 TEST_F(StartupTest, ErrorTextsKeepTheirBytesPastANul) {
