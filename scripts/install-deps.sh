@@ -13,6 +13,7 @@ program=(
 tests=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick openbox
+  clang libclang-rt-14-dev
 )
 
 packages=("${program[@]}")

@@ -1,21 +1,34 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test. Usage:
-#   test.sh          the whole program with its Qt windows (build/)
-#   test.sh --core   the core alone, built without Qt (build-core/)
+#   test.sh              the whole program with its Qt windows (build/)
+#   test.sh --core       the core alone, built without Qt (build-core/)
+#   test.sh --sanitize   the whole program under AddressSanitizer and
+#                        UndefinedBehaviorSanitizer, with clang (build-sanitize/)
+#   test.sh --fuzz       every fuzz target over its checked-in corpus, as a
+#                        regression, with clang's libFuzzer (build-fuzz/)
 # Further parameters go to ctest.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 what=tests
-if [ "${1:-}" = --core ]; then
-  what=core
-  shift
-fi
+case "${1:-}" in
+  --core) what=core; shift ;;
+  --sanitize) what=sanitize; shift ;;
+  --fuzz) what=fuzz; shift ;;
+esac
 "$root/scripts/install-deps.sh" tests
 "$root/scripts/build.sh" "$what"
-if [ "$what" = core ]; then
-  build=${TK_CORE_BUILD_DIR:-$root/build-core}
-else
-  build=${TK_BUILD_DIR:-$root/build}
-fi
+case "$what" in
+  core) build=${TK_CORE_BUILD_DIR:-$root/build-core} ;;
+  sanitize) build=${TK_SANITIZE_BUILD_DIR:-$root/build-sanitize} ;;
+  fuzz) build=${TK_FUZZ_BUILD_DIR:-$root/build-fuzz} ;;
+  *) build=${TK_BUILD_DIR:-$root/build} ;;
+esac
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" "$@"
+if [ "$what" = sanitize ] || [ "$what" = fuzz ]; then
+  source "$root/scripts/sanitizer_options.sh"
+fi
+# Under the sanitizers the tests labelled sanitizer-slow are left out: each
+# says in tests/ why it is far too slow there; every other test runs.
+exclude=()
+[ "$what" = sanitize ] && exclude=(--label-exclude sanitizer-slow)
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" "${exclude[@]}" "$@"

@@ -77,6 +77,11 @@ bool HasMatchEndingCount(const SideCounts& counts);
 // the even neighbour (241 s gives 120, 243 s gives 122).
 int HalfMatchSeconds(int matchSeconds);
 
+// Who answers the questions of Reset ALL: the operator, or nobody (the reset
+// of the start-up, which clears the board whatever happens and tells why when
+// its log line could not be written).
+enum class ResetQuestions { Ask, None };
+
 // Ranges of the rewrite dialog's fields, in snapshot order.
 inline constexpr std::array<IntRange, 6> kRewriteRanges = {IntRange{0, 9},  IntRange{0, 9},
                                                            IntRange{0, 20}, IntRange{0, 9},
@@ -194,7 +199,11 @@ class Match {
   LogLineFacts LogFacts() const;
 
   // ---- Reset, golden score, presets -------------------------------------
-  void ResetAll();
+  // The finished match goes to the log, then the board is cleared. A log that
+  // cannot be written does not trap the board: the operator reads why and
+  // may clear it anyway; its line is then kept, shown on the banner as not
+  // written, and written first at the next reset that can write.
+  void ResetAll(ResetQuestions questions = ResetQuestions::Ask);
   void GoldenScoreToggle();
   void GoldenScorePreset(int minutes);
   // 1:30 is (1, 30); the others (N, 0).
@@ -234,6 +243,9 @@ class Match {
   void StepClock();
   void BlinkNoTori();
   void Realign();
+  // The log line of the finished match, as the banner shows it; nothing when
+  // it could not be written and the board is to stay as it is.
+  std::optional<std::string> LogTheMatch(ResetQuestions questions);
   void Buzz();
   void PaintSide(Side side, const ShownScores& shown);
 

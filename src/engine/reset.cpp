@@ -3,22 +3,53 @@
 
 #include "engine/board_elements.h"
 #include "engine/match.h"
+#include "util/errors.h"
 
 namespace tk {
 
 using namespace engine;
 
-void Match::ResetAll() {
+namespace {
+
+constexpr const char* kKeptUnwritten =
+    "The result stays on the banner and on the log page, marked as not in the log, and is "
+    "written to the log first at the next Reset ALL that can write it.";
+
+// The question after a log write that failed: the system's reason first.
+std::string UnwrittenLogQuestion(const std::string& failure) {
+  return failure + "\n\nClear the board anyway? " + kKeptUnwritten;
+}
+
+}  // namespace
+
+std::optional<std::string> Match::LogTheMatch(ResetQuestions questions) {
+  try {
+    return log_.WriteLogLine(board_, LogFacts());
+  } catch (const FileError& error) {
+    if (questions == ResetQuestions::None) {
+      dialogs_.ShowMessage(error.Text() + "\n\n" + kKeptUnwritten);
+    } else if (dialogs_.Confirm(UnwrittenLogQuestion(error.Text()), ConfirmButtons::YesNo) !=
+               Answer::Yes) {
+      return std::nullopt;
+    }
+  }
+  // Built once the operator has answered: the clocks ran meanwhile, and the
+  // line is to hold the board that is cleared.
+  return TournamentLog::kNotWrittenMark + log_.KeepUnwritten(board_, LogFacts());
+}
+
+void Match::ResetAll(ResetQuestions questions) {
   board_.SetVisible(kBlueElements.lastHoldDown, false);
   board_.SetVisible(kWhiteElements.lastHoldDown, false);
-  if (settings_.ResetWarning && dialogs_.Confirm("Reset everything, are you sure?",
-                                                 ConfirmButtons::YesCancel) != Answer::Yes) {
+  if (questions == ResetQuestions::Ask && settings_.ResetWarning &&
+      dialogs_.Confirm("Reset everything, are you sure?", ConfirmButtons::YesCancel) !=
+          Answer::Yes) {
     return;
   }
-  // The finished match goes to the log before anything is cleared; a log that
-  // cannot be written ends the reset here, with the board as it was.
-  const std::string line = log_.WriteLogLine(board_, LogFacts());
-  banner_.SetText(line);
+  // The finished match goes to the log before anything is cleared.
+  const std::optional<std::string> line = LogTheMatch(questions);
+  if (!line) return;
+  banner_.SetText(*line);
 
   SetRawCounts({});
   CalcAndColorScores();

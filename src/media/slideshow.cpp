@@ -99,7 +99,7 @@ void Slideshow::ShowIncludedSlide() {
       }
     } catch (const ConversionError& error) {
       // A slide with a bad number is passed over: the show goes on.
-      ReportOnce(current_, error.what());
+      ReportOnce(current_, error.Text());
       badSlide = true;
     }
     current_ = (current_ + 1) % kSlideCount;
@@ -110,7 +110,7 @@ void Slideshow::ShowIncludedSlide() {
   try {
     ShowRecord(slides_.Record(current_) + kMissingFields);
   } catch (const ConversionError& error) {
-    ReportOnce(current_, error.what());
+    ReportOnce(current_, error.Text());
   }
 }
 

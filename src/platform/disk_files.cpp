@@ -41,9 +41,22 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// A replacement's temporary file: the target's path, ".tmp", the writing
-// process's id, "_" and a number.
-constexpr std::string_view kTemporaryMark = ".tmp";
+// This machine's name as a temporary name holds it: letters, digits, "-"
+// and "_" only, so that the dots around it keep the name's parts apart.
+const std::string& MachineName() {
+  static const std::string name = [] {
+    char host[256] = {};
+    if (::gethostname(host, sizeof host - 1) != 0 || host[0] == '\0') return std::string("local");
+    std::string safe = host;
+    for (char& c : safe) {
+      const bool kept = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') ||
+                        (c >= 'A' && c <= 'Z') || c == '-' || c == '_';
+      if (!kept) c = '_';
+    }
+    return safe;
+  }();
+  return name;
+}
 
 // Creates a new, empty file beside `path` that no one else uses; -1 with
 // errno set when the folder does not take one. Files may be replaced from
@@ -51,8 +64,7 @@ constexpr std::string_view kTemporaryMark = ".tmp";
 int CreateTemporaryBeside(const std::string& path, std::string& temporaryPath) {
   static std::atomic<unsigned> counter = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temporaryPath = path + std::string(kTemporaryMark) + std::to_string(::getpid()) + "_" +
-                    std::to_string(++counter);
+    temporaryPath = DiskFiles::TemporaryPath(path, ::getpid(), ++counter);
     const int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -74,22 +86,30 @@ void SyncFolder(const std::string& folder) {
   ::close(fd);
 }
 
-// The id of the process that wrote a replacement's temporary file named
-// `name`, when the name is one for a replacement of `target`.
-std::optional<pid_t> WriterOfTemporary(const std::string& name, const std::string& target) {
-  const std::string prefix = target + std::string(kTemporaryMark);
-  if (name.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
-  const std::string rest = name.substr(prefix.size());
-  const std::size_t underscore = rest.find('_');
-  const auto digits = [](std::string_view text) {
-    return !text.empty() && text.size() <= 9 &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-  };
-  if (underscore == std::string::npos || !digits(rest.substr(0, underscore)) ||
-      !digits(rest.substr(underscore + 1))) {
+bool AllDigits(std::string_view text) {
+  return !text.empty() && text.size() <= 9 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The process of this machine that wrote the temporary file `name`, when the
+// name is one of this program's temporaries.
+std::optional<pid_t> WriterOfTemporary(const std::string& name) {
+  const std::size_t mark = name.rfind(DiskFiles::kTemporaryMark);
+  if (mark == std::string::npos || mark == 0) return std::nullopt;
+  const std::string_view writer =
+      std::string_view(name).substr(mark + std::strlen(DiskFiles::kTemporaryMark));
+  const std::size_t numberDot = writer.rfind('.');
+  if (numberDot == std::string_view::npos || !AllDigits(writer.substr(numberDot + 1))) {
     return std::nullopt;
   }
-  return static_cast<pid_t>(std::stol(rest.substr(0, underscore)));
+  const std::string_view machineAndPid = writer.substr(0, numberDot);
+  const std::size_t pidDot = machineAndPid.rfind('.');
+  if (pidDot == std::string_view::npos || machineAndPid.substr(0, pidDot) != MachineName()) {
+    return std::nullopt;
+  }
+  const std::string_view pid = machineAndPid.substr(pidDot + 1);
+  if (!AllDigits(pid)) return std::nullopt;
+  return static_cast<pid_t>(std::stol(std::string(pid)));
 }
 
 bool ProcessIsGone(pid_t pid) {
@@ -124,6 +144,11 @@ std::string ReadToEnd(int fd, const std::string& path, std::size_t limit) {
 }
 
 }  // namespace
+
+std::string DiskFiles::TemporaryPath(const std::string& path, int pid, unsigned number) {
+  return path + kTemporaryMark + MachineName() + "." + std::to_string(pid) + "." +
+         std::to_string(number);
+}
 
 std::string DiskFiles::ReadBytes(const std::string& path) const {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -221,15 +246,13 @@ std::vector<std::string> DiskFiles::FileNames(const std::string& folder) const {
   return names;
 }
 
-void DiskFiles::RemoveUnfinishedReplacements(const std::string& path) {
+void DiskFiles::RemoveUnfinishedReplacements(const std::string& folder) {
   // Only the temporaries of processes that no longer run: one still running
   // may be in the middle of its replacement.
-  const std::string folder = FolderOf(path);
-  const std::size_t slash = path.rfind('/');
-  const std::string target = slash == std::string::npos ? path : path.substr(slash + 1);
-  for (const std::string& name : FileNames(folder)) {
-    const std::optional<pid_t> writer = WriterOfTemporary(name, target);
-    if (writer && ProcessIsGone(*writer)) ::unlink((folder + "/" + name).c_str());
+  const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+  for (const std::string& name : FileNames(folder.empty() ? "." : folder)) {
+    const std::optional<pid_t> writer = WriterOfTemporary(name);
+    if (writer && ProcessIsGone(*writer)) ::unlink((prefix + name).c_str());
   }
 }
 

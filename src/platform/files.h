@@ -53,10 +53,11 @@ class Files {
   // The names (not paths) of the regular files in a folder; empty when the
   // folder cannot be read.
   virtual std::vector<std::string> FileNames(const std::string& folder) const = 0;
-  // Removes what a ReplaceBytes of `path` left beside it when its process
-  // ended in the middle (a killed program, a power cut); best effort, never
-  // fails. A disk whose replacement leaves nothing behind does nothing.
-  virtual void RemoveUnfinishedReplacements(const std::string& /*path*/) {}
+  // Removes from the folder what replacements of this program left there when
+  // their process ended in the middle (a killed program, a power cut), for
+  // every file; best effort, never fails. A disk whose replacement leaves
+  // nothing behind does nothing.
+  virtual void RemoveUnfinishedReplacements(const std::string& /*folder*/) {}
 };
 
 // The error of a file over the limit of ReadBytesUpTo.

@@ -53,7 +53,7 @@ bool RemoteHelper::PollSignalFile() {
     read = ReadSignalFile(parts_.files.ReadBytesUpTo(path, kMaxSignalFileBytes));
     if (!read.announcement) read.error = path + ": " + read.error;
   } catch (const Error& error) {
-    read.error = error.what();
+    read.error = error.Text();
   }
   if (!read.announcement) {
     fileProblem_ = "Signal file not taken over: " + read.error;
@@ -78,7 +78,7 @@ void RemoteHelper::TakeOver(const Announcement& a) {
       load();
     } catch (const Error& error) {
       problems +=
-          (problems.empty() ? "" : "   ") + std::string(what) + " not reloaded: " + error.what();
+          (problems.empty() ? "" : "   ") + std::string(what) + " not reloaded: " + error.Text();
     }
   };
   if (a.state.reloadPlayers == 1) {

@@ -80,7 +80,7 @@ SignalFileRead ReadSignalFile(std::string_view bytes) {
     try {
       *flags[i] = StrToInt(lines[line - 1]);
     } catch (const ConversionError& error) {
-      return Refused("line " + std::to_string(line) + ": " + error.what());
+      return Refused("line " + std::to_string(line) + ": " + error.Text());
     }
   }
   s.signalPlayersPath = lines[10];

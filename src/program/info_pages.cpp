@@ -1,7 +1,7 @@
 #include "program/info_pages.h"
 
 #include <utility>
-
+#include <vector>
 
 namespace tk {
 
@@ -34,13 +34,21 @@ void InfoPages::ShowHelp() {
   pages_.Show(Page::Help);
 }
 
+// Today's log as it stands, then the lines that could not be written yet,
+// marked as such: the record of the day is all on the page.
 void InfoPages::ViewTodaysLog() {
   const std::string path = log_.TodaysFileName();
-  if (!files_.Exists(path)) {
+  const bool exists = files_.Exists(path);
+  if (!exists && log_.Unwritten().empty()) {
     logView_->SetLog("file not found", "");
     return;
   }
-  logView_->SetLog(path, JoinLines(ReadTextLines(files_, path)));
+  std::vector<std::string> lines =
+      exists ? ReadTextLines(files_, path) : std::vector<std::string>{};
+  for (const TournamentLog::UnwrittenLine& kept : log_.Unwritten()) {
+    lines.push_back(TournamentLog::kNotWrittenMark + kept.line);
+  }
+  logView_->SetLog(path, JoinLines(lines));
   pages_.Show(Page::Log);
 }
 

@@ -395,7 +395,7 @@ JournalContents ParseJournal(std::string_view bytes) {
       if (!seen.insert(std::string(key)).second) throw JournalError("a key given twice");
       field->read(contents, value);
     } catch (const JournalError& error) {
-      throw JournalError(where + std::string(key.substr(0, 40)) + ": " + error.what());
+      throw JournalError(where + std::string(key.substr(0, 40)) + ": " + error.Text());
     }
   }
   if (!ended) throw JournalError("it is cut short (no \"end\")");

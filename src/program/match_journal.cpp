@@ -44,6 +44,8 @@ void JournalWriter::WriteNow(const std::string& bytes) {
   std::optional<std::string> failure;
   try {
     files_.ReplaceBytes(path_, bytes);
+  } catch (const Error& error) {
+    failure = error.Text();
   } catch (const std::exception& error) {
     failure = error.what();
   }
@@ -101,10 +103,12 @@ MatchJournal::MatchJournal(Files& files, std::string path, Dialogs& dialogs)
     : files_(files), path_(std::move(path)), dialogs_(dialogs), writer_(files_, path_) {}
 
 std::optional<JournalContents> MatchJournal::LeftBehind() {
-  files_.RemoveUnfinishedReplacements(path_);
   if (!files_.Exists(path_)) return std::nullopt;
   try {
     return ParseJournal(files_.ReadBytes(path_));
+  } catch (const Error& error) {
+    SetAside(error.Text());
+    return std::nullopt;
   } catch (const std::exception& error) {
     // Not only the reader's errors: a file far too large to hold in memory
     // is just as unreadable.
@@ -126,7 +130,7 @@ void MatchJournal::SetAside(const std::string& reason) {
     files_.Rename(path_, aside);
     message += " It is kept as " + aside + ".";
   } catch (const Error& error) {
-    message += " It cannot be kept aside: " + std::string(error.what());
+    message += " It cannot be kept aside: " + error.Text();
   }
   dialogs_.ShowMessage(message);
 }
@@ -160,7 +164,7 @@ void MatchJournal::Discard() {
   try {
     files_.Remove(path_);
   } catch (const Error& error) {
-    dialogs_.ShowMessage(error.what());
+    dialogs_.ShowMessage(error.Text());
   }
 }
 

@@ -2,11 +2,13 @@
 #include "program/program.h"
 #include "board/elements.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
 #include "board/catalogue.h"
 #include "board/palette.h"
+#include "players/list_paths.h"
 #include "settings/config_file.h"
 #include "util/errors.h"
 #include "util/text.h"
@@ -21,6 +23,9 @@ constexpr const char* kMainCaption = "Pemra Tavelkorn Ver 5.1";
 constexpr const char* kHelperCaptionPrefix = "Remote Helper -  ";
 constexpr int kStartClockBackground = 40;
 constexpr const char* kResumeQuestion = "Resume the interrupted match?";
+constexpr const char* kSettingsNotSaved = "The settings of this run are not saved.\n\n";
+constexpr const char* kResultsNotLogged =
+    "These results are not in the tournament log and are lost when the program ends:\n\n";
 
 // The folder of the executable, absolute and with its separator at the end.
 std::string FolderOf(const std::string& executablePath) {
@@ -114,14 +119,24 @@ Program::~Program() = default;
 // Start-up goes on after a failed step: the error is shown and the remaining
 // steps still run, so that a bad value in the settings file or a log that
 // cannot be written never leaves the board half set up, and the reset
-// warning is always restored after the start-up reset.
+// warning is always restored after the start-up reset. A step failing for
+// the same reason as the last one that failed (the helper's folder that
+// takes no signal file, at the reset and again at the first announcement) is
+// not shown twice.
 template <typename Step>
 void Program::StartupStep(Step&& step) {
+  std::string failure;
   try {
     step();
+    return;
+  } catch (const Error& error) {
+    failure = error.Text();
   } catch (const std::exception& error) {
-    ports_.dialogs.ShowMessage(error.what());
+    failure = error.what();
   }
+  if (failure == lastStepFailure_) return;
+  lastStepFailure_ = failure;
+  ports_.dialogs.ShowMessage(failure);
 }
 
 void Program::OnShow() {
@@ -144,6 +159,7 @@ void Program::OnShow() {
   }
 
   StartupStep([this] { preferences_.ReadFile(); });
+  RemoveUnfinishedReplacements();
   StartupStep([this] { slides_.LoadSlideList(); });
   // The editor holds slide 1 from the start, so that a store from the page
   // (the helper shows it at once) never writes an empty slide over it.
@@ -161,10 +177,7 @@ void Program::OnShow() {
   // A resumed match keeps its board: no start-up reset and no log line.
   if (!ResumeInterruptedMatch()) {
     // The start-up reset never asks, whatever the operator chose.
-    const bool resetWarning = settings_.ResetWarning;
-    settings_.ResetWarning = false;
-    StartupStep([this] { match_.ResetAll(); });
-    settings_.ResetWarning = resetWarning;
+    StartupStep([this] { match_.ResetAll(ResetQuestions::None); });
   }
   view_->StartLayoutTimer();
 
@@ -204,6 +217,20 @@ void Program::Resume(const JournalContents& contents) {
   preferences_.View().ShowSettings();
 }
 
+// What replacements of an earlier run left when it was killed in the middle:
+// in the program folder (the settings, slides, journal and log) and in the
+// folders of the two lists.
+void Program::RemoveUnfinishedReplacements() {
+  std::vector<std::string> folders = {programFolder_};
+  for (const std::string* list : {&settings_.LastPlayerListUsed, &settings_.LastPoolsListUsed}) {
+    const std::string folder = FolderOfPath(ResolveInFolder(*list, programFolder_));
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
+      folders.push_back(folder);
+    }
+  }
+  for (const std::string& folder : folders) ports_.files.RemoveUnfinishedReplacements(folder);
+}
+
 void Program::EventEnded() {
   if (!helperMode_) journal_.Save(TakeJournal(match_, mainBoard_, matNumber_));
 }
@@ -223,9 +250,30 @@ void Program::Closing() {
   // A clean close: the next start has no match to resume.
   if (!helperMode_) journal_.Discard();
   // Each step is reported on its own, so that a settings file that cannot be
-  // written never keeps the helper from freeing the scoreboard's lists.
-  StartupStep([this] { preferences_.WriteFile(); });
+  // written never keeps the kept log lines from their last chance, nor the
+  // helper from freeing the scoreboard's lists; the box says what was lost as
+  // well as why.
+  try {
+    preferences_.WriteFile();
+  } catch (const Error& error) {
+    ports_.dialogs.ShowMessage(std::string(kSettingsNotSaved) + error.Text());
+  }
+  WriteKeptLogLines();
   if (helperMode_) StartupStep([this] { remoteHelper_.HelperClosing(); });
+}
+
+// Results that a full disk or a read-only folder kept from the log get a
+// last chance at close; those that still cannot be written are shown, so
+// that the operator can note them before they go.
+void Program::WriteKeptLogLines() {
+  try {
+    log_.WriteKept();
+  } catch (const Error& error) {
+    std::string message = kResultsNotLogged;
+    for (const TournamentLog::UnwrittenLine& kept : log_.Unwritten()) message += kept.line + "\n";
+    message += "\n" + error.Text();
+    ports_.dialogs.ShowMessage(message);
+  }
 }
 
 std::string Program::HintFor(const std::string& element) const {

@@ -87,7 +87,8 @@ class Program {
   void OnShow();
   void Timer2Tick();
   void MainWindowResized();
-  // Closing the main window: the settings file is written.
+  // Closing the main window: the settings file is written, and log lines
+  // kept from a disk that failed get a last chance.
   void Closing();
   // After every event and tick: the match journal takes the match as it
   // now stands (scoreboard mode, once start-up is over).
@@ -158,6 +159,8 @@ class Program {
   // Start-up: a journal left behind by a run that did not close is offered
   // for resuming. True when the match was brought back.
   bool ResumeInterruptedMatch();
+  void RemoveUnfinishedReplacements();
+  void WriteKeptLogLines();
   void Resume(const JournalContents& contents);
 
   ProgramPorts ports_;
@@ -189,6 +192,8 @@ class Program {
   PrintSheets printSheets_;
   CommandTable commands_;
   int matNumber_ = 1;
+  // What the last start-up or closing step that failed showed.
+  std::string lastStepFailure_;
   bool manageSlaveOffered_ = false;
   MatchJournal journal_;
 };

@@ -1,5 +1,6 @@
 #include "records/tournament_log.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -15,10 +16,19 @@ std::string Scores(const BoardModel& board, const SideElements& digits, int pena
          " Ippon=" + board.Caption(digits.ippon) + " Shidos=" + std::to_string(penaltyTotal);
 }
 
-// A log opens with its header when it is missing and also when it is empty:
-// a first write of the day that failed on a full disk leaves an empty file.
-bool IsNewLog(const Files& files, const std::string& path) {
-  return !files.Exists(path) || files.ReadBytes(path).empty();
+constexpr std::string_view kLineEnd = "\r\n";
+
+// What goes before the lines appended to the log at `path`: the header when
+// the log is missing or empty (a first write of the day that failed on a full
+// disk leaves an empty file); the end of a last line that a killed program
+// left without it, so that no line is ever glued onto a torn one.
+std::string LeadOfAppend(const Files& files, const std::string& path) {
+  const std::string bytes = files.Exists(path) ? files.ReadBytes(path) : std::string();
+  if (bytes.empty()) {
+    return JoinTextLines({TournamentLog::HeaderLine(), TournamentLog::HeaderRule()});
+  }
+  if (bytes.ends_with(kLineEnd)) return {};
+  return bytes.back() == '\r' ? "\n" : std::string(kLineEnd);
 }
 
 }  // namespace
@@ -55,16 +65,37 @@ std::string TournamentLog::BuildLine(const LocalDateTime& when, const BoardModel
 }
 
 std::string TournamentLog::WriteLogLine(const BoardModel& board, const LogLineFacts& facts) {
+  const std::string line = KeepUnwritten(board, facts);
+  try {
+    WriteKept();
+  } catch (...) {
+    // Today's line, the last, is the caller's to keep or to drop.
+    unwritten_.pop_back();
+    throw;
+  }
+  return line;
+}
+
+void TournamentLog::WriteKept() {
+  // The lines of one log go in one append, so a failure leaves none of them
+  // in it.
+  while (!unwritten_.empty()) {
+    const std::string path = unwritten_.front().path;
+    const auto end = std::find_if(unwritten_.begin(), unwritten_.end(),
+                                  [&](const UnwrittenLine& kept) { return kept.path != path; });
+    std::vector<std::string> lines;
+    for (auto kept = unwritten_.begin(); kept != end; ++kept) lines.push_back(kept->line);
+    files_.AppendBytes(path, LeadOfAppend(files_, path) + JoinTextLines(lines));
+    unwritten_.erase(unwritten_.begin(), end);
+  }
+}
+
+std::string TournamentLog::KeepUnwritten(const BoardModel& board, const LogLineFacts& facts) {
   // One reading of the clock names the file and stamps the line, so a line
   // written at midnight lands in the file of its own date.
   const LocalDateTime now = clock_.Now();
-  const std::string path = FileName(now);
-  std::vector<std::string> lines;
-  if (IsNewLog(files_, path)) lines = {HeaderLine(), HeaderRule()};
-  std::string line = BuildLine(now, board, facts);
-  lines.push_back(line);
-  AppendTextLines(files_, path, lines);
-  return line;
+  unwritten_.push_back({FileName(now), BuildLine(now, board, facts)});
+  return unwritten_.back().line;
 }
 
 }  // namespace tk

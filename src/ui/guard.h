@@ -19,7 +19,7 @@ enum class Report { Box, Notice };
 
 // Shows an error; a box that cannot be shown leaves the text on the standard
 // error stream, so that nothing leaves the guard.
-inline void ShowError(Dialogs& dialogs, Report report, const char* text) noexcept {
+inline void ShowError(Dialogs& dialogs, Report report, const std::string& text) noexcept {
   try {
     if (report == Report::Box) {
       dialogs.ShowMessage(text);
@@ -27,7 +27,7 @@ inline void ShowError(Dialogs& dialogs, Report report, const char* text) noexcep
       dialogs.ShowNotice(text);
     }
   } catch (...) {
-    std::fputs(text, stderr);
+    std::fwrite(text.data(), 1, text.size(), stderr);
     std::fputc('\n', stderr);
   }
 }
@@ -40,7 +40,7 @@ void Guarded(Dialogs& dialogs, Handler&& handler, Report report = Report::Box) n
   try {
     std::forward<Handler>(handler)();
   } catch (const Error& error) {
-    ShowError(dialogs, report, error.what());
+    ShowError(dialogs, report, error.Text());
   } catch (const std::exception& error) {
     // A fault of the program itself: still better shown than a dead board.
     ShowError(dialogs, report, error.what());

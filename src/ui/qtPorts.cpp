@@ -74,7 +74,8 @@ QtDialogs::~QtDialogs() {
 }
 
 void QtDialogs::ShowMessage(const std::string& text) {
-  ShowPlainBox(parent_, QMessageBox::Information, ToQString(text), QMessageBox::Ok, QMessageBox::Ok);
+  ShowPlainBox(parent_, QMessageBox::Information, ToMessageText(text), QMessageBox::Ok,
+               QMessageBox::Ok);
 }
 
 void QtDialogs::ShowNotice(const std::string& text) {
@@ -85,7 +86,7 @@ void QtDialogs::ShowNotice(const std::string& text) {
     notice_->setAttribute(Qt::WA_ShowWithoutActivating);
     notice_->setTextFormat(Qt::PlainText);
   }
-  notice_->setText(ToQString(text));
+  notice_->setText(ToMessageText(text));
   notice_->show();
   notice_->raise();
 }
@@ -94,7 +95,7 @@ Answer QtDialogs::Confirm(const std::string& text, ConfirmButtons buttons) {
   const QMessageBox::StandardButton other =
       buttons == ConfirmButtons::YesCancel ? QMessageBox::Cancel : QMessageBox::No;
   const QMessageBox::StandardButton pressed = ShowPlainBox(
-      parent_, QMessageBox::Question, ToQString(text), QMessageBox::Yes | other, other);
+      parent_, QMessageBox::Question, ToMessageText(text), QMessageBox::Yes | other, other);
   if (pressed == QMessageBox::Yes) return Answer::Yes;
   return buttons == ConfirmButtons::YesCancel ? Answer::Cancel : Answer::No;
 }

@@ -7,11 +7,16 @@
 
 namespace tk {
 
-// Base of every error the program reports to the operator. what() is the
-// message exactly as the operator sees it.
+// Base of every error the program reports to the operator. Text() is the
+// message exactly as the operator sees it, every byte of it: a text read from
+// a file may hold a NUL byte, which would end what() early.
 class Error : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit Error(const std::string& text) : std::runtime_error(text), text_(text) {}
+  const std::string& Text() const noexcept { return text_; }
+
+ private:
+  std::string text_;
 };
 
 // A text that should hold a whole number does not: "'%s' is not a valid integer value".

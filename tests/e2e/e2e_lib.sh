@@ -127,15 +127,21 @@ note "display $DISPLAY ($screen_size)"
 # officials' desktop; it is up once it has claimed the root window.
 if [ -n "${window_manager:-}" ]; then
   command -v "$window_manager" >/dev/null || abort "$window_manager is missing (scripts/install-deps.sh installs it)"
-  # A window manager of its own: no session, no user configuration.
-  HOME="$folder" XDG_CONFIG_HOME="$folder/config" "$window_manager" >"$folder/wm.out" 2>&1 &
-  wm_pid=$!
-  # A loaded machine may take a while; the window manager's own words say why
-  # it did not come up.
-  for _ in $(seq 300); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    kill -0 "$wm_pid" 2>/dev/null || break
-    sleep 0.1
+  # A window manager of its own: no session, no user configuration. A loaded
+  # machine may take a while, and now and then the first one ends at once
+  # without reaching the display (while other virtual displays come and go);
+  # it is started again, up to three times, and its own words say why it did
+  # not come up.
+  for _ in 1 2 3; do
+    HOME="$folder" XDG_CONFIG_HOME="$folder/config" "$window_manager" >"$folder/wm.out" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 300); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break 2
+      kill -0 "$wm_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -0 "$wm_pid" 2>/dev/null && break  # running, but not up in time
+    sleep 0.5
   done
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
     abort "$window_manager did not start: $(tr '\n' ' ' <"$folder/wm.out")"

@@ -171,9 +171,9 @@ for run in $(seq "$kills"); do
     }
     [ "$(log_lines)" -eq "$lines_before" ] || fail "run $run: the resume wrote a log line"
   fi
-  for f in "$journal".tmp*; do
+  for f in "$journal".tavelkorn-tmp.*; do
     [ -e "$f" ] || continue
-    [[ "$f" == "$journal.tmp${program_pid}_"* ]] || fail "run $run: a killed run's $(basename "$f") stayed"
+    [[ "$f" == "$journal.tavelkorn-tmp."*".${program_pid}."* ]] || fail "run $run: a killed run's $(basename "$f") stayed"
   done
   compgen -G "$journal.unreadable*" >/dev/null && fail "run $run: a journal was found unreadable"
 
@@ -204,7 +204,7 @@ for run in $(seq "$kills"); do
   (( RANDOM % 3 )) && sleep "0.$((RANDOM % 100))"
   kill_ns=$(date +%s%N)
   kill_program
-  compgen -G "$journal.tmp*" >/dev/null && cut_writes=$((cut_writes + 1))
+  compgen -G "$journal.tavelkorn-tmp.*" >/dev/null && cut_writes=$((cut_writes + 1))
 
   # The journal left behind: whole, and the board the keys made.
   check_whole "$journal" "run $run (killed)" || abort "run $run: a torn journal"

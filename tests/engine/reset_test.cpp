@@ -102,20 +102,63 @@ TEST(ResetAll, MovesTheQueuedPlayersOnlyWhenSoConfigured) {
   EXPECT_EQ(rig.moves, 0);
 }
 
-TEST(ResetAll, ALogThatCannotBeWrittenEndsTheResetWithTheBoardUncleared) {
-  EngineRig rig;
-  rig.Ready();
-  rig.M().AddScore(Side::Blue, CountKind::Wazari);
-  rig.M().HajimeMatte();
-  rig.Seconds(3);
-  rig.files.failure = DiskFailure::Full;
-  const std::string banner = rig.banner.Text();
-  EXPECT_THROW(rig.M().ResetAll(), Error);
-  EXPECT_EQ(rig.S().blue.wazari, 1);
-  EXPECT_EQ(rig.Caption(kBlueElements.wazari), "1");
-  EXPECT_EQ(rig.Caption(kMatchClock), "4:57");
-  EXPECT_TRUE(rig.S().clockRunning);
-  EXPECT_EQ(rig.banner.Text(), banner);
+// A full disk or a read-only folder must not trap the board: the operator
+// reads why and chooses. "No" leaves the board and the banner as they were;
+// "Yes" clears the board and keeps the line, marked on the banner, until the
+// next reset that can write puts it into the log before its own.
+TEST(ResetAll, ALogThatCannotBeWrittenAsksWhetherToClearTheBoardAnyway) {
+  for (const DiskFailure failure : {DiskFailure::Full, DiskFailure::ReadOnlyFolder}) {
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+      SCOPED_TRACE(testing::Message()
+                   << static_cast<int>(failure) << "/" << static_cast<int>(answer));
+      EngineRig rig;
+      rig.Ready();
+      rig.M().AddScore(Side::Blue, CountKind::Wazari);
+      rig.M().HajimeMatte();
+      rig.Seconds(3);
+      rig.files.failure = failure;
+      const std::string banner = rig.banner.Text();
+      const auto disk = rig.files.Contents();
+      rig.dialogs.answers = {answer};
+      rig.M().ResetAll();
+
+      ASSERT_EQ(rig.dialogs.confirmations.size(), 1u);
+      const std::string reason =
+          failure == DiskFailure::Full ? "No space left on device" : "Permission denied";
+      const std::string& question = rig.dialogs.confirmations[0];
+      EXPECT_TRUE(question.starts_with("Cannot ")) << question;
+      EXPECT_NE(question.find(rig.log.TodaysFileName() + ": " + reason), std::string::npos)
+          << question;
+      EXPECT_NE(question.find("Clear the board anyway?"), std::string::npos) << question;
+      EXPECT_EQ(rig.files.Contents(), disk);
+      if (answer == Answer::No) {
+        EXPECT_EQ(rig.S().blue.wazari, 1);
+        EXPECT_EQ(rig.Caption(kMatchClock), "4:57");
+        EXPECT_TRUE(rig.S().clockRunning);
+        EXPECT_EQ(rig.banner.Text(), banner);
+        EXPECT_TRUE(rig.log.Unwritten().empty());
+        continue;
+      }
+      EXPECT_EQ(rig.S().blue.wazari, 0);
+      EXPECT_EQ(rig.Caption(kMatchClock), "5:00");
+      EXPECT_FALSE(rig.S().clockRunning);
+      ASSERT_EQ(rig.log.Unwritten().size(), 1u);
+      const std::string kept = rig.log.Unwritten()[0].line;
+      EXPECT_NE(kept.find("MatchDuration=0:03"), std::string::npos) << kept;
+      EXPECT_EQ(rig.banner.Text(),
+                std::string(LastMatchBanner::kPrefix) + TournamentLog::kNotWrittenMark + kept);
+      EXPECT_TRUE(rig.banner.Visible());
+
+      // The disk takes writes again: the kept line goes first.
+      rig.files.failure = DiskFailure::None;
+      rig.M().ResetAll();
+      const std::vector<std::string> lines = LogLines(rig);
+      ASSERT_EQ(lines.size(), 3u);
+      EXPECT_EQ(lines[1], kept);
+      EXPECT_TRUE(rig.log.Unwritten().empty());
+      EXPECT_EQ(rig.banner.Text(), LastMatchBanner::kPrefix + lines[2]);
+    }
+  }
 }
 
 TEST(ResetAll, HelperModeWritesALogLineButShowsNoBanner) {

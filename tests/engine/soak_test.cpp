@@ -11,23 +11,13 @@
 
 #include "engine_rig.h"
 #include "program/journal_format.h"
+#include "support/match_invariants.h"
 #include "util/text.h"
 
 namespace tk::test {
 namespace {
 
 constexpr int kSteps = 120'000;
-
-std::array<int, 12> ParseSnapshot(const std::string& line) {
-  std::array<int, 12> counts{};
-  std::istringstream in(line);
-  std::string field;
-  for (int& count : counts) {
-    std::getline(in, field, '|');
-    count = std::stoi(field);
-  }
-  return counts;
-}
 
 // What an element shows.
 auto Looks(const Element& e) {
@@ -182,51 +172,9 @@ class Soak {
   }
 
  private:
-  // After time has passed no tick is left due; an operation may make one due
-  // at once (the second owed after an end-of-match stop).
-  enum class Overdue { NoneLeft, AtMostNow };
-
   void CheckInvariants(int step, Overdue overdue) {
     SCOPED_TRACE(step);
-    const MatchState& s = rig_.S();
-    for (int count : rig_.M().RawCounts()) ASSERT_GE(count, 0);
-
-    const bool kosen = rig_.settings.MONsterKosenRules;
-    CheckSide(DeriveShownScores(s.blue, s.white, kosen),
-              {kBlueElements.ippon, kBlueElements.wazari, kBlueElements.yuko, kBlueElements.shido,
-               kBlueElements.legGrab});
-    CheckSide(DeriveShownScores(s.white, s.blue, kosen),
-              {kWhiteElements.ippon, kWhiteElements.wazari, kWhiteElements.yuko,
-               kWhiteElements.shido, kWhiteElements.legGrab});
-
-    ASSERT_GE(s.clockSeconds, 0);
-    EXPECT_EQ(rig_.Caption(kMatchClock), SecondsToClockText(s.clockSeconds));
-    EXPECT_EQ(rig_.TextColour(kHoldDownCount), rig_.TextColour(kMatchClock));
-    ASSERT_GE(s.holdDownSeconds, 0);
-    ASSERT_LE(s.holdDownSeconds, 99);
-    if (s.holdDownIdle) {
-      EXPECT_EQ(rig_.Caption(kHoldDownCount), "00");
-      EXPECT_EQ(s.holdDownSeconds, 0);
-    } else {
-      EXPECT_EQ(rig_.Caption(kHoldDownCount), std::to_string(s.holdDownSeconds));
-    }
-    if (s.holdDownTicking) {
-      EXPECT_TRUE(s.holdDownActive);
-    }
-    EXPECT_EQ(rig_.Caption(kOsaeKomiLink), s.holdDownActive ? "Toketa F6   " : "Osae Komi F6");
-    EXPECT_EQ(rig_.Caption(kSonoMamaLink), s.sonoMama ? "Yoshi F9   " : "SonoMama F9");
-    EXPECT_EQ(rig_.Visible(kGoldenScoreSign), s.goldenScore);
-    CheckTori(s.tori);
-
-    ASSERT_FALSE(rig_.M().History().empty());
-    EXPECT_EQ(ParseSnapshot(rig_.M().History().back()), rig_.M().RawCounts());
-    const std::optional<std::int64_t> due = rig_.M().NextTickDueMs();
-    ASSERT_TRUE(due.has_value());
-    if (overdue == Overdue::NoneLeft) {
-      EXPECT_GT(*due, rig_.clock.monotonicMs);
-    } else {
-      EXPECT_GE(*due, rig_.clock.monotonicMs);
-    }
+    MatchInvariants(rig_.M(), rig_.board, rig_.settings).Check(rig_.clock.monotonicMs, overdue);
   }
 
   // The journal of this step, read back and resumed by the second engine, as
@@ -270,32 +218,6 @@ class Soak {
       // A label sized to its caption follows the caption set above.
       if (want.caption != was.caption) want.rect = got.rect;
       ASSERT_EQ(Looks(got), Looks(want)) << want.name;
-    }
-  }
-
-  struct SideNames {
-    const char *ippon, *wazari, *yuko, *shido, *legGrab;
-  };
-
-  void CheckSide(const ShownScores& shown, const SideNames& n) {
-    EXPECT_EQ(rig_.Caption(n.ippon), std::to_string(shown.shownIppon));
-    EXPECT_EQ(rig_.Caption(n.wazari), std::to_string(shown.shownWazari));
-    EXPECT_EQ(rig_.Caption(n.yuko), std::to_string(shown.shownYuko));
-    const PenaltyMarks marks = PenaltyMarksFor(shown);
-    EXPECT_EQ(rig_.Caption(n.shido), marks.shidoCaption);
-    EXPECT_EQ(rig_.Caption(n.legGrab), marks.legGrabCaption);
-  }
-
-  void CheckTori(Tori tori) {
-    const std::string b = rig_.Caption(kBluePenaltyColumn), bs = rig_.Caption(kBlueToriSquare);
-    const std::string w = rig_.Caption(kWhitePenaltyColumn), ws = rig_.Caption(kWhiteToriSquare);
-    if (tori == Tori::Blue) {
-      EXPECT_EQ(b + bs + "|" + w + ws, "ToriT|");
-    } else if (tori == Tori::White) {
-      EXPECT_EQ(b + bs + "|" + w + ws, "|ToriT");
-    } else {
-      // Empty, or the blinking "?" on one side.
-      EXPECT_TRUE(b + bs + w + ws == "" || b + bs + w + ws == "??") << b << bs << w << ws;
     }
   }
 

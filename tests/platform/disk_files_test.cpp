@@ -274,21 +274,30 @@ TEST_F(DiskFilesTest, FakeReadOnlyFolderFailsAsTheDiskDoes) {
 }
 
 // A replacement cut off by the end of its process leaves its temporary file;
-// the next run removes those of ended processes, for that file only.
+// the next run removes those that processes of this machine left when they
+// ended, whatever file they were replacing, and nothing else.
 TEST_F(DiskFilesTest, UnfinishedReplacementsOfEndedProcessesAreRemoved) {
   const pid_t ended = ::fork();
   if (ended == 0) ::_exit(0);
   ASSERT_GT(ended, 0);
   ::waitpid(ended, nullptr, 0);
   const std::string gone = std::to_string(ended);
-  const std::string running = std::to_string(::getpid());
-  const Names kept = {"judo.ini.tmp" + gone + "_1", "judo.journal",
-                      "judo.journal.tmp" + running + "_4", "judo.journal.tmpx_1",
-                      "judo.journal.tmp" + gone + "_2x"};
+  const auto temporary = [&](const std::string& name, int pid, unsigned number) {
+    return fs::path(DiskFiles::TemporaryPath(PathOf(name), pid, number)).filename().string();
+  };
+  const std::string otherMachine =
+      "judo.ini" + std::string(DiskFiles::kTemporaryMark) + "otherpc." + gone + ".1";
+  const Names kept = {"judo.journal",
+                      "judo.ini.tmp" + gone + "_1",  // not this program's
+                      otherMachine,                  // perhaps still being written there
+                      temporary("judo.journal", ::getpid(), 4),  // this process: running
+                      temporary("judo.journal", ended, 2) + "x"};
+  const Names left = {temporary("judo.journal", ended, 3), temporary("players.txt", ended, 1),
+                      temporary("judo.ini", ended, 7)};
   for (const std::string& name : kept) WriteFileBytes(PathOf(name), "kept");
-  WriteFileBytes(PathOf("judo.journal.tmp" + gone + "_3"), "half a journal");
+  for (const std::string& name : left) WriteFileBytes(PathOf(name), "half a file");
 
-  disk_.RemoveUnfinishedReplacements(PathOf("judo.journal"));
+  disk_.RemoveUnfinishedReplacements(folder_.Path());
   Names sorted = kept;
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(Entries(), sorted);

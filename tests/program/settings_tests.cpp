@@ -272,6 +272,28 @@ TEST_F(SettingsTest, LogPageShowsTodaysLog) {
   EXPECT_EQ(std::count(view_.logText.begin(), view_.logText.end(), '\n'), 3);
 }
 
+// The lines a full disk kept from the log are on the page too, marked, so the
+// record of the day is complete there; also before the day's file exists.
+TEST_F(SettingsTest, LogPageShowsTheLinesNotYetWrittenMarked) {
+  for (const bool dayHasALog : {false, true}) {
+    clock_.now.day = dayHasALog ? 27 : 25;
+    Program& program = Start();
+    clock_.now.day = 27;
+    files_.failure = DiskFailure::Full;
+    dialogs_.answers = {Answer::Yes};
+    program.Run(Command::ResetAll);
+    files_.failure = DiskFailure::None;
+    ASSERT_EQ(program.GetMatch().State().clockSeconds, 300);
+    program.Run(Command::ViewTournamentLog);
+    EXPECT_EQ(view_.page, Page::Log);
+    const std::string kept =
+        program.Banner().Text().substr(std::string(LastMatchBanner::kPrefix).size());
+    ASSERT_TRUE(kept.starts_with(TournamentLog::kNotWrittenMark)) << kept;
+    EXPECT_TRUE(view_.logText.ends_with(kept)) << view_.logText;
+    EXPECT_EQ(view_.logText.starts_with(TournamentLog::HeaderLine()), dayHasALog);
+  }
+}
+
 TEST_F(SettingsTest, LogPageOfADayWithoutLogSaysFileNotFound) {
   Program& program = Start();
   view_.page = Page::Scoreboard;

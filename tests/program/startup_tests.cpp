@@ -1,8 +1,13 @@
 // Start-up in both modes, start-up failures, the layout timer and closing.
 #include <algorithm>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "board/palette.h"
+#include "platform/disk_files.h"
 #include "program/program_rig.h"
+#include "support/temp_folder.h"
 
 namespace tk::test {
 namespace {
@@ -125,12 +130,19 @@ TEST_F(StartupTest, FailedStartUpResetIsShownAndTheWarningIsRestored) {
   files_.failure = DiskFailure::ReadOnlyFolder;
   Program& program = Start({"h"});
 
-  // The helper's announcement at the end of start-up cannot be written either.
-  ASSERT_EQ(dialogs_.messages.size(), 2u);
-  EXPECT_EQ(dialogs_.messages[0], "Cannot open file " + TodaysLog() + ": Permission denied");
+  // Nothing is asked at start-up: the operator reads why, and the line is
+  // kept for the first reset that can write it. The helper's announcement at
+  // the end of start-up cannot be written either.
+  ASSERT_EQ(dialogs_.messages.size(), 2u) << testing::PrintToString(dialogs_.messages);
+  EXPECT_TRUE(dialogs_.messages[0].starts_with("Cannot open file " + TodaysLog() +
+                                               ": Permission denied\n\n"))
+      << dialogs_.messages[0];
   EXPECT_EQ(dialogs_.messages[1],
             "Cannot create file " + InFolder("signals.sig") + ": Permission denied");
-  EXPECT_TRUE(program.GetSettings().ResetWarning);
+  EXPECT_TRUE(dialogs_.confirmations.empty());
+  EXPECT_EQ(program.GetMatch().Record().state.clockSeconds, 300);
+  ASSERT_EQ(program.GetSettings().ResetWarning, true);
+  EXPECT_TRUE(program.Banner().Text().find(TournamentLog::kNotWrittenMark) != std::string::npos);
   // The steps after the reset still ran.
   EXPECT_TRUE(view_.layoutTimerRunning);
   EXPECT_TRUE(view_.scoreboardTabsHidden);
@@ -183,6 +195,115 @@ TEST_F(StartupTest, HelperClosingWritesTheSettingsToo) {
   EXPECT_EQ(lines[4], "Ippon = 30");
   EXPECT_EQ(program.MainBoard().Caption("Label14"), "Next Player");
   EXPECT_EQ(program.MainBoard().Caption("Label10"), "Next Player");
+}
+
+// A settings file that cannot be written at close says why and what is lost,
+// and the rest of the close still happens (the helper's last word).
+TEST_F(StartupTest, ClosingWithASettingsFileThatCannotBeWrittenSaysWhy) {
+  for (const auto& [failure, reason] : {std::pair{DiskFailure::Full, "No space left on device"},
+                                        {DiskFailure::ReadOnlyFolder, "Permission denied"},
+                                        {DiskFailure::PathIsFolder, "Is a directory"}}) {
+    WriteFile("tavelkorn.ini", "Ippon = 22\r\n");
+    Program& program = Start({"h"});
+    program.GetSettings().Ippon = 30;
+    dialogs_.messages.clear();
+    files_.failure = failure;
+    program.Closing();
+    files_.failure = DiskFailure::None;
+    // The helper's last announcement cannot be written either, and says so.
+    ASSERT_EQ(dialogs_.messages.size(), 2u) << reason;
+    EXPECT_EQ(dialogs_.messages[0],
+              "The settings of this run are not saved.\n\nCannot create file " + SettingsFile() +
+                  ": " + reason);
+    EXPECT_EQ(dialogs_.messages[1],
+              "Cannot create file " + InFolder("signals.sig") + ": " + reason);
+    EXPECT_EQ(Lines(SettingsFile()), std::vector<std::string>{"Ippon = 22"});
+    EXPECT_EQ(program.MainBoard().Caption("Label14"), "Next Player");
+  }
+}
+
+// Results kept from a log that could not be written get a last chance at
+// close; those that still cannot be written are shown, with the reason.
+TEST_F(StartupTest, ClosingWritesTheKeptLogLinesOrShowsThem) {
+  for (const bool diskBack : {true, false}) {
+    Program& program = Start();
+    files_.failure = DiskFailure::ReadOnlyFolder;
+    dialogs_.answers = {Answer::Yes};
+    program.Run(Command::ResetAll);
+    ASSERT_EQ(program.Banner().Text().find(TournamentLog::kNotWrittenMark),
+              std::string(LastMatchBanner::kPrefix).size());
+    const std::string kept =
+        program.Banner().Text().substr(std::string(LastMatchBanner::kPrefix).size() +
+                                       std::string(TournamentLog::kNotWrittenMark).size());
+    if (diskBack) files_.failure = DiskFailure::None;
+    dialogs_.messages.clear();
+    program.Closing();
+    files_.failure = DiskFailure::None;
+    if (diskBack) {
+      EXPECT_EQ(Lines(TodaysLog()).back(), kept);
+      EXPECT_TRUE(dialogs_.messages.empty());
+    } else {
+      ASSERT_FALSE(dialogs_.messages.empty());
+      const std::string& shown = dialogs_.messages.back();
+      EXPECT_NE(shown.find(kept + "\n"), std::string::npos) << shown;
+      EXPECT_TRUE(shown.ends_with(TodaysLog() + ": Permission denied")) << shown;
+    }
+  }
+}
+
+// A message keeps every byte of the text it quotes: a NUL byte in a settings
+// value does not end it.
+TEST_F(StartupTest, ErrorTextsKeepTheirBytesPastANul) {
+  using namespace std::string_literals;
+  WriteFile("tavelkorn.ini", "MatchMins = 4\0x\r\n"s);
+  Start();
+  ASSERT_EQ(dialogs_.messages.size(), 1u);
+  EXPECT_EQ(dialogs_.messages[0], "'4\0x' is not a valid integer value"s);
+}
+
+// A program killed in the middle of a replacement leaves a temporary file
+// beside the file it replaced; the next start removes those of every file it
+// writes, in the program folder and in the folders of both lists, and leaves
+// files of other programs alone.
+TEST(StartupOnTheDisk, RemovesTheTemporaryFilesOfKilledReplacementsInEveryFolderItWrites) {
+  TempFolder root;
+  const std::string app = root / "app";
+  const std::string lists = root / "lists";
+  std::filesystem::create_directories(app);
+  std::filesystem::create_directories(lists);
+  WriteFileBytes(lists + "/players.txt", "ann\tlee\t\r\n");
+  WriteFileBytes(lists + "/divisions.txt", "Open\r\n");
+  WriteFileBytes(app + "/tavelkorn.ini", "LastPlayerListUsed = " + lists +
+                                             "/players.txt\r\nLastPoolsListUsed = " + lists +
+                                             "/divisions.txt\r\n");
+  const pid_t killed = ::fork();
+  if (killed == 0) ::_exit(0);
+  ::waitpid(killed, nullptr, 0);
+  const std::string litter[] = {DiskFiles::TemporaryPath(app + "/tavelkorn.ini", killed, 1),
+                                DiskFiles::TemporaryPath(app + "/tavelkorn.sli", killed, 2),
+                                DiskFiles::TemporaryPath(app + "/tavelkorn.journal", killed, 3),
+                                DiskFiles::TemporaryPath(lists + "/players.txt", killed, 4),
+                                DiskFiles::TemporaryPath(lists + "/divisions.txt", killed, 5)};
+  for (const std::string& path : litter) WriteFileBytes(path, "half a file");
+  const std::string foreign = lists + "/notes.txt.tmp" + std::to_string(killed) + "_1";
+  WriteFileBytes(foreign, "someone else's");
+
+  FakeTextMeasure measure;
+  FakeClock clock;
+  FakeDialogs dialogs;
+  FakeSound sound;
+  FakeScreens screens;
+  FakeShell shell;
+  DiskFiles disk;
+  FakeView view;
+  FakeRewriteDialog rewrite;
+  Program program({measure, clock, dialogs, sound, screens, shell, disk}, app + "/tavelkorn", {});
+  AttachViews(program, view, rewrite);
+  program.OnShow();
+
+  for (const std::string& path : litter) EXPECT_FALSE(std::filesystem::exists(path)) << path;
+  EXPECT_TRUE(std::filesystem::exists(foreign));
+  EXPECT_EQ(program.GetPlayers().List().rows.size(), 1u);
 }
 
 TEST_F(StartupTest, SizeChangesWithinTheCountdownGiveOneLayoutAndOneShow) {

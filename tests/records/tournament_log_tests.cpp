@@ -164,6 +164,35 @@ TEST_F(TournamentLogOnAFailingDisk, FailureNamesTheLogAndTheReasonAndAddsNothing
   }
 }
 
+// Lines that could not be written are kept and go first at the next write
+// that can, each into the log of its own date, in their order.
+TEST_F(TournamentLogOnAFailingDisk, KeptLinesGoFirstAtTheNextWriteIntoTheLogOfTheirDate) {
+  const std::string first = log_.WriteLogLine(board, LogLineFacts{});
+  disk_.failure = test::DiskFailure::ReadOnlyFolder;
+  clock_.now.minute = 50;
+  EXPECT_THROW(log_.WriteLogLine(board, LogLineFacts{}), FileError);
+  EXPECT_TRUE(log_.Unwritten().empty()) << "only the caller decides to keep a line";
+  const std::string kept1 = log_.KeepUnwritten(board, LogLineFacts{});
+  clock_.now = {2006, 12, 26, 9, 0, 0};
+  const std::string kept2 = log_.KeepUnwritten(board, LogLineFacts{});
+  // Still failing: nothing is lost, nothing written.
+  const auto before = disk_.Contents();
+  EXPECT_THROW(log_.WriteLogLine(board, LogLineFacts{}), FileError);
+  EXPECT_EQ(disk_.Contents(), before);
+  ASSERT_EQ(log_.Unwritten().size(), 2u);
+  EXPECT_EQ(log_.Unwritten()[0].line, kept1);
+
+  disk_.failure = test::DiskFailure::None;
+  clock_.now.minute = 5;
+  const std::string next = log_.WriteLogLine(board, LogLineFacts{});
+  EXPECT_TRUE(log_.Unwritten().empty());
+  const std::string header[] = {TournamentLog::HeaderLine(), TournamentLog::HeaderRule()};
+  EXPECT_EQ(ReadTextLines(disk_, path_),
+            (std::vector<std::string>{header[0], header[1], first, kept1}));
+  EXPECT_EQ(ReadTextLines(disk_, "/judo/tournament_log_26_12_2006.txt"),
+            (std::vector<std::string>{header[0], header[1], kept2, next}));
+}
+
 // A first write of the day that failed left an empty file, and the next line
 // went in without the header.
 TEST_F(TournamentLogOnAFailingDisk, DayWhoseFirstWriteFailedStillOpensWithTheHeader) {
@@ -174,6 +203,20 @@ TEST_F(TournamentLogOnAFailingDisk, DayWhoseFirstWriteFailedStillOpensWithTheHea
   EXPECT_EQ(
       ReadTextLines(disk_, path_),
       (std::vector<std::string>{TournamentLog::HeaderLine(), TournamentLog::HeaderRule(), line}));
+}
+
+// A program killed in the middle of an append may leave a last line without
+// its end (cut at any byte); the next line starts on a line of its own, so the
+// torn line stays alone and no whole line is ever glued onto it.
+TEST_F(TournamentLogTest, ALineCutShortByAKillStaysAloneAndTheNextLineIsWhole) {
+  const std::string header =
+      JoinTextLines({TournamentLog::HeaderLine(), TournamentLog::HeaderRule()});
+  for (const std::string torn : {"25/12/2006 3:4", "25/12/2006 3:45:12 PM MatchDuration=0:00\r"}) {
+    test::WriteFileBytes(LogPath("25_12_2006"), header + torn);
+    const std::string line = log_.WriteLogLine(board, AnnLeeBeatsBoKim());
+    EXPECT_EQ(ReadFileBytes(LogPath("25_12_2006")),
+              header + torn.substr(0, torn.find('\r')) + "\r\n" + line + "\r\n");
+  }
 }
 
 TEST_F(TournamentLogTest, LogInAMissingFolderRaisesAFileError) {

@@ -22,6 +22,7 @@
 #include "ui/fonts.h"
 #include "ui/guard.h"
 #include "ui/qtPorts.h"
+#include "ui/qtText.h"
 #include "util/errors.h"
 
 namespace tk::ui {
@@ -36,6 +37,9 @@ TEST(ErrorGuard, NothingAHandlerThrowsLeavesTheGuard) {
     std::string message;
   } rows[] = {
       {"program error", [] { throw ConversionError("x"); }, "'x' is not a valid integer value"},
+      // A text read from a file may hold a NUL byte; the message keeps what follows it.
+      {"text with a NUL", [] { throw ConversionError(std::string("4\0x", 3)); },
+       std::string("'4\0x' is not a valid integer value", 34)},
       {"library error", [] { throw std::out_of_range("no such element"); }, "no such element"},
       {"anything else", [] { throw 42; }, "Unknown error"},
   };
@@ -76,6 +80,16 @@ TEST(QtDialogs, MessagesShowFileTextAsPlainText) {
   ASSERT_EQ(notices.size(), 1);
   EXPECT_EQ(notices.front()->textFormat(), Qt::PlainText);
   EXPECT_EQ(notices.front()->text().toStdString(), markup);
+}
+
+// A box shows every byte of its message: a control character is shown as its
+// visible symbol instead of ending or hiding the text after it.
+TEST(MessageText, ControlCharactersAreShownNotLost) {
+  const QString shown =
+      ToMessageText(std::string("a\0b\x01"
+                                "c\nd\te",
+                                9));
+  EXPECT_EQ(shown, QString::fromUtf8("a\u2400b\u2401c\nd\te"));
 }
 
 TEST(FontSizes, PointsAtNinetySixDpiBecomeTheBoardsPixelSizes) {

@@ -12,15 +12,21 @@
 #include "ui/qtPorts.h"
 #include <exception>
 
+#include "ui/qtText.h"
+#include "util/errors.h"
+
 namespace tk::ui {
 
 HandlerGuard MessageBoxGuard(QWidget* parent) {
   return [parent](const std::function<void()>& handler) {
     try {
       handler();
+    } catch (const Error& e) {
+      ShowPlainBox(parent ? parent->window() : nullptr, QMessageBox::Critical,
+                   ToMessageText(e.Text()), QMessageBox::Ok, QMessageBox::Ok);
     } catch (const std::exception& e) {
       ShowPlainBox(parent ? parent->window() : nullptr, QMessageBox::Critical,
-                   QString::fromLocal8Bit(e.what()), QMessageBox::Ok, QMessageBox::Ok);
+                   ToMessageText(e.what()), QMessageBox::Ok, QMessageBox::Ok);
     } catch (...) {
       // Qt's event loop cannot carry an exception of any kind.
       ShowPlainBox(parent ? parent->window() : nullptr, QMessageBox::Critical, "Unknown error",
