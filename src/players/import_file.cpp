@@ -201,14 +201,18 @@ DecodedText DecodeImportText(std::string_view bytes) {
     const bool bigEndian = bytes[0] == '\xFE';
     decoded.encoding = bigEndian ? TextEncoding::Utf16BigEndian : TextEncoding::Utf16LittleEndian;
     decoded.text = FromUtf16(bytes.substr(2), bigEndian);
-  } else if (bytes.substr(0, 3) == kUtf8Mark) {
-    decoded.encoding = TextEncoding::Utf8WithMark;
-    decoded.text = bytes.substr(3);
-  } else if (IsUtf8(bytes.substr(0, bytes.find(kEndOfFile)))) {
-    decoded.text = bytes;
   } else {
-    decoded.encoding = TextEncoding::Windows1252;
-    decoded.text = FromWindows1252(bytes);
+    // A byte-order mark is dropped; the text after it is still checked, since
+    // a program may put the mark before text of another code page.
+    const bool marked = bytes.substr(0, 3) == kUtf8Mark;
+    if (marked) bytes.remove_prefix(3);
+    if (IsUtf8(bytes.substr(0, bytes.find(kEndOfFile)))) {
+      decoded.encoding = marked ? TextEncoding::Utf8WithMark : TextEncoding::Utf8;
+      decoded.text = bytes;
+    } else {
+      decoded.encoding = TextEncoding::Windows1252;
+      decoded.text = FromWindows1252(bytes);
+    }
   }
   decoded.text.resize(std::min(decoded.text.size(), decoded.text.find(kEndOfFile)));
   if (const std::optional<std::size_t> at = FirstBinaryByte(decoded.text)) {

@@ -45,6 +45,8 @@ TEST(ImportTextTest, DecodesWhatSpreadsheetProgramsWrite) {
   const std::vector<Case> cases = {
       {"Zo\xC3\xAB", "Zo\xC3\xAB", TextEncoding::Utf8},
       {"\xEF\xBB\xBFZo\xC3\xAB", "Zo\xC3\xAB", TextEncoding::Utf8WithMark},
+      // The mark put before text of another code page: the text is still read.
+      {"\xEF\xBB\xBFZo\xEB", "Zo\xC3\xAB", TextEncoding::Windows1252},
       {"Zo\xEB M\xFCller \x80 \x92 \x81",
        "Zo\xC3\xAB M\xC3\xBCller \xE2\x82\xAC \xE2\x80\x99 \xEF\xBF\xBD",
        TextEncoding::Windows1252},
