@@ -142,11 +142,13 @@ std::string Slides::Record(int index) const {
 
 void Slides::LoadSlideList() {
   if (!files_.Exists(slidesFile_)) return;
+  listRead_ = false;
   std::vector<std::string> lines = ReadTextLines(files_, slidesFile_);
   if (lines.size() < static_cast<std::size_t>(kSlideCount)) {
     lines.resize(kSlideCount, InitialSlideRecord());
   }
   list_ = std::move(lines);
+  listRead_ = true;
 }
 
 void Slides::PickTab(int index) {
@@ -165,6 +167,10 @@ void Slides::LoadSlideIntoEditor(int index) {
 }
 
 void Slides::StoreSlide() {
+  // A slides file that could not be read is read again before it is
+  // rewritten, so that a store never writes the initial list over its slides;
+  // while it cannot be read, nothing is stored and the operator reads why.
+  if (!listRead_) LoadSlideList();
   list_.at(static_cast<std::size_t>(selected_)) = ToRecord(editor_);
   // The list keeps the record when the file cannot be written; the next
   // store that succeeds writes it.

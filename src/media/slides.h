@@ -143,6 +143,9 @@ class Slides {
   Dialogs& dialogs_;
   std::string slidesFile_;
   std::vector<std::string> list_;
+  // False after a load that failed: the list is not the file's, and a store
+  // reads the file again before it rewrites it.
+  bool listRead_ = true;
   int selected_ = 0;
   EditorSlide editor_;
   ViewSlot<SlideEditorView> view_;

@@ -30,7 +30,9 @@ void Divisions::Attach(DivisionsPageView& view) {
 }
 
 void Divisions::EditLines(DivisionList lines) {
-  if (!HeldByHelper()) lines_ = std::move(lines);
+  if (HeldByHelper() || lines == lines_) return;
+  lines_ = std::move(lines);
+  unreadFile_ = false;
 }
 
 const std::string& Divisions::DivisionCaption() const {
@@ -51,6 +53,7 @@ void Divisions::Load(const std::string& path) {
 
 void Divisions::TakeLines(DivisionList lines, const std::string& path) {
   lines_ = std::move(lines);
+  unreadFile_ = false;
   fileShown_ = path;
   page_->ShowLines(lines_);
   page_->ShowFile(fileShown_);
@@ -64,10 +67,16 @@ void Divisions::OpenDivisions() {
   options.initialFolder = parts_.dialogFolder();
   const std::optional<std::string> chosen = parts_.dialogs.OpenFile(options);
   if (!chosen) return;
-  parts_.divisionsPath = ResolveInFolder(*chosen, programFolder_);
-  if (!parts_.files.Exists(parts_.divisionsPath)) return;
-  Load(parts_.divisionsPath);
-  parts_.helperSignals.state.signalDivisionsPath = parts_.divisionsPath;
+  const std::string path = ResolveInFolder(*chosen, programFolder_);
+  if (!parts_.files.Exists(path)) {
+    parts_.divisionsPath = path;  // a new file: the next save writes it
+    return;
+  }
+  // The memo moves to the file only once the file is read: a file that
+  // cannot be read leaves both as they were.
+  Load(path);
+  parts_.divisionsPath = path;
+  parts_.helperSignals.state.signalDivisionsPath = path;
   parts_.helperSignals.AnnounceFromHelper();
 }
 
@@ -80,10 +89,12 @@ void Divisions::WriteAndAnnounce(const std::string& path) {
   page_->ShowFile(fileShown_);
 }
 
+// A file that could not be read at start-up keeps what it holds: the memo is
+// not written over it until the operator has changed the memo.
 void Divisions::SaveDivisions() {
   if (HeldByHelper()) return;
   if (parts_.files.Exists(Path())) {
-    WriteAndAnnounce(Path());
+    if (!unreadFile_) WriteAndAnnounce(Path());
   } else {
     SaveDivisionsAs();
   }
@@ -94,6 +105,9 @@ void Divisions::SaveDivisionsAs() {
   FileDialogOptions options;
   options.initialFolder = parts_.dialogFolder();
   options.initialFileName = parts_.divisionsPath;
+  // The dialog adds the extension itself, so that it asks before it replaces
+  // the file the memo is written to.
+  options.defaultExtension = ".txt";
   const std::optional<std::string> chosen = parts_.dialogs.SaveFile(options);
   if (!chosen) return;
   const std::string chosenPath = ResolveInFolder(*chosen, programFolder_);
@@ -104,7 +118,9 @@ void Divisions::SaveDivisionsAs() {
 }
 
 void Divisions::SilentLoadPools() {
-  if (parts_.files.Exists(Path())) Load(Path());
+  if (!parts_.files.Exists(Path())) return;
+  unreadFile_ = true;  // until the load below succeeds
+  Load(Path());
 }
 
 void Divisions::HandOver() {

@@ -121,6 +121,8 @@ class Divisions {
   std::string programFolder_;
   DivisionList lines_;
   std::string fileShown_;
+  // The file failed to load at start-up and the memo is not its lines.
+  bool unreadFile_ = false;
   DivisionDialogState dialogState_;
   ViewSlot<DivisionsPageView> page_;
   ViewSlot<DivisionsDialogView> dialog_;

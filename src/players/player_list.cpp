@@ -62,7 +62,7 @@ PlayerRows ParsePlayerFile(std::string_view bytes) {
   return rows;
 }
 
-std::optional<std::string> PlayerFileFormProblem(std::string_view bytes) {
+std::optional<std::string> PlayerFileFormProblem(std::string_view bytes, PlayerFileForm form) {
   bytes = bytes.substr(0, std::min(bytes.find(kEndOfFile), bytes.size()));
   if (const std::optional<std::size_t> at = FirstBinaryByte(bytes)) {
     return BinaryByteText(bytes, *at) + " is no text";
@@ -72,10 +72,13 @@ std::optional<std::string> PlayerFileFormProblem(std::string_view bytes) {
     const std::size_t cr = std::min(bytes.find('\r', start), bytes.size());
     const std::string_view text = bytes.substr(start, cr - start);
     const auto tabs = std::count(text.begin(), text.end(), kTab);
-    if (text.find('\n') != std::string_view::npos) {
+    if (form == PlayerFileForm::Recognisable) {
+      if (!text.empty() && tabs == 0) {
+        return "line " + std::to_string(line) + " holds no TAB, as every player line does";
+      }
+    } else if (text.find('\n') != std::string_view::npos) {
       return "line " + std::to_string(line) + " holds a line feed without a carriage return";
-    }
-    if (tabs != kPlayerFields) {
+    } else if (tabs != kPlayerFields) {
       return "line " + std::to_string(line) + " holds " + std::to_string(tabs) +
              " TABs; a player line holds " + std::to_string(kPlayerFields);
     }

@@ -61,10 +61,15 @@ struct PlayerList {
 PlayerRows ParsePlayerFile(std::string_view bytes);
 // Every record as its eleven fields each followed by a TAB, ended by CR LF.
 std::string PlayerFileText(const PlayerRows& rows);
-// Why the bytes are not a player file in the form the program writes (text,
-// every line eleven TAB-ended fields ended by CR or CR LF); nothing when they
-// are. A list the helper announces is always in that form.
-std::optional<std::string> PlayerFileFormProblem(std::string_view bytes);
+// How closely bytes must keep the player file's form: as the program writes
+// it (text, every line eleven TAB-ended fields ended by CR or CR LF; a list
+// the helper announces is always in that form), or only recognisably (text,
+// every line that holds anything holds a TAB: a list edited by hand, but no
+// log, memo or picture opened by mistake).
+enum class PlayerFileForm { Written, Recognisable };
+// Why the bytes are not a player file in that form; nothing when they are.
+std::optional<std::string> PlayerFileFormProblem(std::string_view bytes,
+                                                 PlayerFileForm form = PlayerFileForm::Written);
 
 // ---- The clean-up ---------------------------------------------------------------
 // Removes the empty records (the last one left stays, empty or not) and

@@ -85,15 +85,17 @@ void Players::SavePlayerList() {
     }
     if (list_.listFolder.empty()) list_.listFolder = programFolder_;
     list_.listFolder = WithTrailingBackslash(list_.listFolder);
-    const std::string path = FilePath();
-    parts_.files.ReplaceBytes(path, PlayerFileText(list_.rows));
-    list_.listNamed = true;
-    if (parts_.helperSignals.HelperMode()) {
-      parts_.helperSignals.state.reloadPlayers = 1;
-      parts_.helperSignals.state.signalPlayersPath = path;
-    }
-    parts_.helperSignals.AnnounceFromHelper();
+    WriteList(FilePath());
   });
+}
+
+void Players::WriteList(const std::string& path) {
+  parts_.files.ReplaceBytes(path, PlayerFileText(list_.rows));
+  if (parts_.helperSignals.HelperMode()) {
+    parts_.helperSignals.state.reloadPlayers = 1;
+    parts_.helperSignals.state.signalPlayersPath = path;
+  }
+  parts_.helperSignals.AnnounceFromHelper();
 }
 
 void Players::SavePlayerListAs() {
@@ -102,16 +104,23 @@ void Players::SavePlayerListAs() {
     FileDialogOptions options;
     options.initialFolder = list_.listFolder;
     options.initialFileName = list_.listFileName;
+    // The dialog adds the extension itself, so that it asks before it
+    // replaces the file the list is written to.
+    options.defaultExtension = ".txt";
     const std::optional<std::string> chosen = parts_.dialogs.SaveFile(options);
     if (!chosen) return;
     const std::string path = ResolveInFolder(*chosen, programFolder_);
-    list_.listFileName = WithTxtExtension(BareNameOfPath(path));
-    list_.listFolder = FolderOfPath(path);
+    const std::string fileName = WithTxtExtension(BareNameOfPath(path));
+    const std::string folder = FolderOfPath(path);
+    // Written before the list moves to the new file: a file that cannot be
+    // written leaves the list where it was.
+    WriteList(WithTrailingBackslash(folder) + fileName);
+    list_.listFileName = fileName;
+    list_.listFolder = folder;
     // The full path, so that the next start finds the list from any folder.
     parts_.listPath = FilePath();
     list_.listNamed = true;
     SetStatusToFile();
-    SavePlayerList();
   });
 }
 
@@ -123,7 +132,7 @@ void Players::OpenPlayerList() {
     options.defaultExtension = ".txt";
     options.initialFolder = list_.listFolder;
     const std::optional<std::string> chosen = parts_.dialogs.OpenFile(options);
-    if (chosen) Load(ResolveInFolder(*chosen, programFolder_));
+    if (chosen) Load(ResolveInFolder(*chosen, programFolder_), LoadCheck::AskUnlikeAList);
   });
 }
 
@@ -138,9 +147,23 @@ bool Players::ListFileExists() const {
 
 // The whole file is read before the list changes: a file that cannot be read
 // ends the load with the list, its location and the status line untouched.
-// Then the list is normalised, sorted by first name and written back.
-void Players::Load(const std::string& path) {
-  PlayerRows rows = ParsePlayerFile(parts_.files.ReadBytes(path));
+// Then the list is normalised, sorted by first name and written back; a file
+// chosen by hand that does not look like a player list is rewritten only when
+// the operator says so.
+void Players::Load(const std::string& path, LoadCheck check) {
+  const std::string bytes = parts_.files.ReadBytes(path);
+  if (check == LoadCheck::AskUnlikeAList) {
+    const std::optional<std::string> problem =
+        PlayerFileFormProblem(bytes, PlayerFileForm::Recognisable);
+    if (problem && parts_.dialogs.Confirm(path + " does not look like a player list: " +
+                                              *problem +
+                                              ".\n\nOpen it anyway? It is then rewritten as a "
+                                              "player list.",
+                                          ConfirmButtons::YesNo) != Answer::Yes) {
+      return;
+    }
+  }
+  PlayerRows rows = ParsePlayerFile(bytes);
   if (rows.empty()) rows.emplace_back();
   list_.rows = std::move(rows);
   list_.listFileName = BareNameOfPath(path);

@@ -149,7 +149,10 @@ class Players {
   // when the operation ended with an error.
   template <typename Body>
   void Change(Body&& body);
-  void Load(const std::string& path);
+  enum class LoadCheck { None, AskUnlikeAList };
+  void Load(const std::string& path, LoadCheck check = LoadCheck::None);
+  // Writes the list to `path` and announces it from the helper.
+  void WriteList(const std::string& path);
   void SetStatusToFile();
   std::string FilePath() const;
   PlayerRecord& Selected();

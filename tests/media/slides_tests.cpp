@@ -201,6 +201,31 @@ TEST_F(SlidesTest, AStoreThatCannotBeWrittenKeepsTheRecordForTheNextStore) {
   EXPECT_EQ(FileLines()[1].substr(0, 2), "1|");
 }
 
+// A slides file that could not be read at start-up is read again before a
+// store rewrites it: while it still cannot be read, the store fails and the
+// file keeps its slides; once it can, the store changes only its slot.
+TEST_F(SlidesTest, AStoreNeverWritesTheInitialListOverAFileThatCouldNotBeRead) {
+  const std::vector<std::string> lines(10, "0|15|4|20|Sponsor|0||1|7|1|");
+  WriteTextLines(files_, kFile, lines);
+  files_.failure = DiskFailure::Unreadable;
+  EXPECT_THROW(slides_.LoadSlideList(), FileError);
+  slides_.PickTab(2);
+  slides_.SetText("Final");
+  EXPECT_THROW(slides_.StoreSlide(), FileError);
+  files_.failure = DiskFailure::None;
+  EXPECT_EQ(FileLines(), lines);
+
+  slides_.StoreSlide();
+  const std::vector<std::string> stored = FileLines();
+  ASSERT_EQ(stored.size(), lines.size());
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    if (i != 2) {
+      EXPECT_EQ(stored[i], lines[i]) << "slide " << i + 1;
+    }
+  }
+  EXPECT_NE(stored[2].find("Final"), std::string::npos) << stored[2];
+}
+
 TEST_F(SlidesTest, BrowseStoresTheChosenPictureAndStoresAlsoWhenCancelled) {
   slides_.LoadSlideList();
   dialogs_.fileToChoose = "/pics/sponsor.png";

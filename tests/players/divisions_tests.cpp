@@ -118,15 +118,29 @@ TEST_F(DivisionsTest, OpenLoadsAnExistingFileAndOnlyTheHelperAnnouncesIt) {
   }
 }
 
-TEST_F(DivisionsTest, AFailedLoadKeepsTheMemo) {
-  StartWithDivisions();
-  const DivisionList before = Pools().Lines();
+// A file that cannot be read is never overwritten by the memo: neither the
+// file that failed at start-up nor one that failed to open.
+TEST_F(DivisionsTest, AFileThatCannotBeReadKeepsWhatItHolds) {
+  WriteFile("sample_divisions.txt", Fixture("sample_divisions.txt"));
+  files_.failure = DiskFailure::Unreadable;
+  Start();
+  EXPECT_TRUE(Pools().Lines().empty());
+  P().Prefs().Apply();
+  EXPECT_EQ(files_.Bytes(DivisionsFile()), Fixture("sample_divisions.txt"));
+
+  files_.failure = DiskFailure::None;
+  Pools().EditLines({"Open"});
   files_.Put("/srv/pools.txt", "A\r\n");
   dialogs_.fileToChoose = "/srv/pools.txt";
-  files_.failure = DiskFailure::PathIsFolder;
-  Pools().OpenDivisions();  // no file there: nothing is loaded
+  files_.failure = DiskFailure::Unreadable;
+  EXPECT_THROW(Pools().OpenDivisions(), FileError);
   files_.failure = DiskFailure::None;
-  EXPECT_EQ(Pools().Lines(), before);
+  EXPECT_EQ(Pools().Lines(), DivisionList{"Open"});
+  EXPECT_EQ(P().GetSettings().LastPoolsListUsed, DivisionsFile());
+  EXPECT_EQ(files_.Bytes("/srv/pools.txt"), "A\r\n");
+  // The lines the operator typed go to the file the memo belongs to.
+  P().Prefs().Apply();
+  EXPECT_EQ(files_.Bytes(DivisionsFile()), "Open\r\n");
 }
 
 TEST_F(DivisionsTest, TheHelperAnnouncesAPickedDivision) {

@@ -149,6 +149,45 @@ TEST_F(PlayersTest, ABareNameChosenForSaveAsLiesInTheProgramFolder) {
   EXPECT_EQ(P().GetSettings().LastPlayerListUsed, InFolder("team.txt"));
 }
 
+// The list moves to the new file only once it is written there; the dialog
+// adds the extension, so that it asks before it replaces a file.
+TEST_F(PlayersTest, ASaveAsThatFailsLeavesTheListWhereItWas) {
+  StartWith("Ann\r\n");
+  dialogs_.fileToChoose = "/srv/team";
+  files_.failure = DiskFailure::ReadOnlyFolder;
+  EXPECT_THROW(Roster().SavePlayerListAs(), FileError);
+  files_.failure = DiskFailure::None;
+  EXPECT_EQ(dialogs_.lastFileOptions.defaultExtension, ".txt");
+  EXPECT_FALSE(files_.Has("/srv/team.txt"));
+  EXPECT_EQ(view_.playersStatus, "Player File: " + InFolder("players.txt"));
+  EXPECT_EQ(P().GetSettings().LastPlayerListUsed, InFolder("players.txt"));
+}
+
+// A file chosen by mistake (today's log, a memo) is rewritten as a player
+// list only when the operator says so.
+TEST_F(PlayersTest, OpenAsksBeforeItRewritesAFileThatIsNoPlayerList) {
+  StartWith("Ann\tLee\r\n");
+  const std::string log = "Date Time Blue White\r\n25/12/2006 10:00 Ann Bo\r\n";
+  files_.Put("/srv/log.txt", log);
+  dialogs_.fileToChoose = "/srv/log.txt";
+  dialogs_.answers = {Answer::No};
+  Roster().OpenPlayerList();
+  ASSERT_EQ(dialogs_.confirmations.size(), 1u);
+  EXPECT_EQ(dialogs_.confirmations[0],
+            "/srv/log.txt does not look like a player list: line 1 holds no TAB, as every "
+            "player line does.\n\nOpen it anyway? It is then rewritten as a player list.");
+  EXPECT_EQ(files_.Bytes("/srv/log.txt"), log);
+  EXPECT_EQ(FirstNames(), std::vector<std::string>{"ann"});
+  EXPECT_EQ(P().GetSettings().LastPlayerListUsed, InFolder("players.txt"));
+
+  // A list with its TABs, even without all eleven, opens without a question.
+  files_.Put("/srv/list.txt", "Cy\tNg\r\n");
+  dialogs_.fileToChoose = "/srv/list.txt";
+  Roster().OpenPlayerList();
+  EXPECT_EQ(dialogs_.confirmations.size(), 1u);
+  EXPECT_EQ(FirstNames(), std::vector<std::string>{"cy"});
+}
+
 TEST_F(PlayersTest, ANewListAsksForItsNameAtTheNextSaveAndStaysUnnamedOnCancel) {
   StartWith("Ann\r\n");
   Roster().NewPlayerList();
