@@ -45,7 +45,7 @@ blue_next_name=(75 174)      # Label14 on the helper's board
 add_player=(136 89)          # "Add Player" on the Players page
 open_list=(411 89)           # "Open  List"
 save_list=(497 89)           # "Save  List"
-poll_timeout_s=6             # four ticks, and time to spare on a loaded machine
+poll_timeout_s=10            # four ticks, and time to spare on a loaded machine (CI runs two tests at once)
 
 printf 'Ann\tLee\r\nBo\tKim\r\nCy\tNg\r\n' >"$players"
 
