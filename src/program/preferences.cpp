@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "settings/config_file.h"
+#include "util/errors.h"
 
 namespace tk {
 
@@ -33,10 +34,19 @@ StoreMatchLength Preferences::MatchLengthStore() {
 }
 
 void Preferences::ReadFile() {
-  ReadConfig(parts_.files, settingsFile_, programFolder_, parts_.settings, MatchLengthStore());
+  fileUnread_ = false;
+  try {
+    ReadConfig(parts_.files, settingsFile_, programFolder_, parts_.settings, MatchLengthStore());
+  } catch (const FileError&) {
+    fileUnread_ = parts_.files.Exists(settingsFile_);
+    throw;
+  }
 }
 
 void Preferences::WriteFile() const {
+  if (fileUnread_) {
+    throw FileError(settingsFile_ + " could not be read at start-up and is kept as it is.");
+  }
   WriteConfig(parts_.files, settingsFile_, parts_.settings);
 }
 

@@ -90,6 +90,9 @@ class Preferences {
 
   PreferencesParts parts_;
   std::string settingsFile_;
+  // The settings file is there but could not be read at start-up: it is kept
+  // as it is, not replaced by this run's settings at close.
+  bool fileUnread_ = false;
   std::string programFolder_;
   bool helperMode_;
   bool toolTipsOn_ = false;

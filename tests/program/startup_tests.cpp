@@ -222,6 +222,25 @@ TEST_F(StartupTest, ClosingWithASettingsFileThatCannotBeWrittenSaysWhy) {
   }
 }
 
+// A settings file that is there but cannot be read at start-up is kept: the
+// close says so instead of writing this run's settings over it.
+TEST_F(StartupTest, ASettingsFileThatCouldNotBeReadIsNotOverwrittenAtClose) {
+  WriteFile("tavelkorn.ini", "Ippon = 22\r\nMatchMins = 3\r\n");
+  files_.failure = DiskFailure::Unreadable;
+  Program& program = Start();
+  files_.failure = DiskFailure::None;
+  ASSERT_FALSE(dialogs_.messages.empty());
+  EXPECT_EQ(dialogs_.messages[0],
+            "Cannot read file " + SettingsFile() + ": Permission denied");
+  dialogs_.messages.clear();
+  program.Closing();
+  EXPECT_EQ(dialogs_.messages,
+            std::vector<std::string>{"The settings of this run are not saved.\n\n" +
+                                     SettingsFile() +
+                                     " could not be read at start-up and is kept as it is."});
+  EXPECT_EQ(Lines(SettingsFile()), (std::vector<std::string>{"Ippon = 22", "MatchMins = 3"}));
+}
+
 // Results kept from a log that could not be written get a last chance at
 // close; those that still cannot be written are shown, with the reason.
 TEST_F(StartupTest, ClosingWritesTheKeptLogLinesOrShowsThem) {
