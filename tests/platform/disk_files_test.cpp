@@ -82,7 +82,8 @@ TEST_F(DiskFilesTest, ReadUpToALimitTakesOnlyARegularFileOfThatSize) {
       {PathOf("folder.txt"), "it is not a regular file"},
   };
   for (const auto& [path, reason] : refused) {
-    EXPECT_EQ(FileErrorOf([&] { disk_.ReadBytesUpTo(path, 4); }),
+    const std::string& named = path;  // a lambda may not capture a binding in clang 14
+    EXPECT_EQ(FileErrorOf([&] { disk_.ReadBytesUpTo(named, 4); }),
               "Cannot read file " + path + ": " + reason);
   }
   EXPECT_EQ(FileErrorOf([&] { disk_.ReadBytesUpTo(PathOf("gone.txt"), 4); }),

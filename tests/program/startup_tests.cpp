@@ -307,17 +307,9 @@ TEST(StartupOnTheDisk, RemovesTheTemporaryFilesOfKilledReplacementsInEveryFolder
   const std::string foreign = lists + "/notes.txt.tmp" + std::to_string(killed) + "_1";
   WriteFileBytes(foreign, "someone else's");
 
-  FakeTextMeasure measure;
-  FakeClock clock;
-  FakeDialogs dialogs;
-  FakeSound sound;
-  FakeScreens screens;
-  FakeShell shell;
   DiskFiles disk;
-  FakeView view;
-  FakeRewriteDialog rewrite;
-  Program program({measure, clock, dialogs, sound, screens, shell, disk}, app + "/tavelkorn", {});
-  AttachViews(program, view, rewrite);
+  ProgramOnFakes onDisk(disk, app + "/tavelkorn");
+  Program& program = onDisk.P();
   program.OnShow();
 
   for (const std::string& path : litter) EXPECT_FALSE(std::filesystem::exists(path)) << path;
