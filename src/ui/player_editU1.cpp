@@ -78,6 +78,7 @@ TFormplayeredit::TFormplayeredit(QWidget* parent) : QDialog(parent) {
 }
 
 void TFormplayeredit::Fill(const PlayerDetails& d, const std::vector<std::string>& poolChoices) {
+  filled_ = d;
   firstName_->setText(ToQString(d.firstName));
   lastName_->setText(ToQString(d.lastName));
   age_->setText(ToQString(d.age));
@@ -93,13 +94,13 @@ void TFormplayeredit::Fill(const PlayerDetails& d, const std::vector<std::string
 
 PlayerDetails TFormplayeredit::Read() const {
   PlayerDetails d;
-  d.firstName = FromQString(firstName_->text());
-  d.lastName = FromQString(lastName_->text());
-  d.age = FromQString(age_->text());
-  d.weight = FromQString(weight_->text());
+  d.firstName = FromQStringKeeping(firstName_->text(), filled_.firstName);
+  d.lastName = FromQStringKeeping(lastName_->text(), filled_.lastName);
+  d.age = FromQStringKeeping(age_->text(), filled_.age);
+  d.weight = FromQStringKeeping(weight_->text(), filled_.weight);
   d.female = female_->isChecked();
-  d.club = FromQString(club_->text());
-  d.pool = FromQString(pool_->currentText());
+  d.club = FromQStringKeeping(club_->text(), filled_.club);
+  d.pool = FromQStringKeeping(pool_->currentText(), filled_.pool);
   d.paid = paid_->isChecked();
   return d;
 }

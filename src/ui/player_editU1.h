@@ -33,6 +33,7 @@ class TFormplayeredit : public QDialog, public PlayerEditView {
   QLineEdit* club_ = nullptr;
   QComboBox* pool_ = nullptr;
   QCheckBox* paid_ = nullptr;
+  PlayerDetails filled_;  // what the fields were filled from
 };
 
 }  // namespace tk::ui

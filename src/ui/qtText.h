@@ -29,4 +29,11 @@ inline std::string FromQString(const QString& text) {
   return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
+// The bytes a field stands for: those it was filled from while its text is
+// as shown, so that bytes that are no UTF-8 (a list written by another
+// program) are not replaced by the symbols the field shows for them.
+inline std::string FromQStringKeeping(const QString& text, const std::string& filledFrom) {
+  return text == ToQString(filledFrom) ? filledFrom : FromQString(text);
+}
+
 }  // namespace tk::ui

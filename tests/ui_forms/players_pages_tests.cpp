@@ -36,6 +36,7 @@
 #include "ui/importU1.h"
 #include "ui/pickplayerU1.h"
 #include "ui/player_editU1.h"
+#include "ui/qtText.h"
 #include "util/text.h"
 
 namespace tk::test {
@@ -306,6 +307,32 @@ TEST(DivisionsTest, TextTypedInTheMemoIsSavedByOk) {
   QTest::mouseClick(ui.Find<QPushButton>("BitBtn2", &ui.window->GetSettingsPage()), Qt::LeftButton);
   EXPECT_EQ(ReadFileBytes(ui.Folder() + "sample_divisions.txt"), "U18 (youth)\r\nOpen\r\n");
   EXPECT_EQ(ui.program().GetDivisions().Dialog().lines, (DivisionList{"U18 (youth)", "Open"}));
+}
+
+// A list written by another program may hold bytes that are no UTF-8; a
+// field or line the operator left as shown keeps them, one changed is
+// written as typed.
+TEST(PlayerDialogTest, FieldsLeftAsShownKeepTheirBytes) {
+  ui::TFormplayeredit dialog;
+  PlayerDetails shown;
+  shown.firstName = "Zo\xEB";  // Windows-1252
+  shown.lastName = "M\xFCller";
+  shown.club = "Judo \xC9lite";
+  QTimer::singleShot(0, &dialog, [&] {
+    dialog.findChild<QLineEdit*>("Edit2")->setText("Miller");
+    dialog.accept();
+  });
+  const std::optional<PlayerDetails> read = dialog.Edit(shown, {});
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->firstName, "Zo\xEB");
+  EXPECT_EQ(read->lastName, "Miller");
+  EXPECT_EQ(read->club, "Judo \xC9lite");
+}
+
+TEST(DivisionsTest, MemoLinesLeftAsShownKeepTheirBytes) {
+  const DivisionList shown = {"Gar\xE7ons (boys)", "Open"};
+  const QString text = ui::ToQString(shown[0]) + "\nOpen\nFilles";
+  EXPECT_EQ(ui::MemoLines(text, shown), (DivisionList{"Gar\xE7ons (boys)", "Open", "Filles"}));
 }
 
 TEST(DivisionsTest, MemoLinesFollowTheTextLineRule) {

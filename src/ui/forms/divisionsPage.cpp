@@ -1,6 +1,7 @@
 #include "ui/forms/divisionsPage.h"
 
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -12,12 +13,17 @@
 
 namespace tk::ui {
 
-DivisionList MemoLines(const QString& text) {
+DivisionList MemoLines(const QString& text, const DivisionList& shown) {
+  QHash<QString, std::string> bytesShown;
+  for (const std::string& line : shown) bytesShown.insert(ToQString(line), line);
   QStringList parts = text.split(QLatin1Char('\n'));
   if (text.isEmpty() || text.endsWith(QLatin1Char('\n'))) parts.removeLast();
   DivisionList lines;
   lines.reserve(static_cast<std::size_t>(parts.size()));
-  for (const QString& part : parts) lines.push_back(FromQString(part));
+  for (const QString& part : parts) {
+    const auto found = bytesShown.constFind(part);
+    lines.push_back(found != bytesShown.cend() ? *found : FromQString(part));
+  }
   return lines;
 }
 
@@ -61,7 +67,7 @@ DivisionsPage::DivisionsPage(Program& program, QWidget* parent)
   memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   connect(memo_, &QPlainTextEdit::textChanged, this,
-          [this] { program_.GetDivisions().EditLines(MemoLines(memo_->toPlainText())); });
+          [this] { program_.GetDivisions().EditLines(MemoLines(memo_->toPlainText(), shown_)); });
   column->addWidget(memo_, 1);
   lockable_.push_back(memo_);
   lockNotice_ = new QLabel(kHelperLockNotice, this);
@@ -79,6 +85,7 @@ DivisionsPage::DivisionsPage(Program& program, QWidget* parent)
 }
 
 void DivisionsPage::ShowLines(const DivisionList& lines) {
+  shown_ = lines;
   QStringList texts;
   for (const std::string& line : lines) texts.push_back(ToQString(line));
   QSignalBlocker quiet(memo_);

@@ -35,12 +35,14 @@ class DivisionsPage : public QWidget, public DivisionsPageView {
   QPlainTextEdit* memo_ = nullptr;
   QLabel* file_ = nullptr;
   QLabel* lockNotice_ = nullptr;  // Label106
+  DivisionList shown_;            // the lines the memo was filled with
   // What a helper's lock disables: the three buttons and the memo.
   std::vector<QWidget*> lockable_;
 };
 
 // The memo's text as lines: a line break ends a line, and one at the very
-// end adds no empty line.
-DivisionList MemoLines(const QString& text);
+// end adds no empty line. A line as one of the `shown` lines was shown keeps
+// that line's bytes.
+DivisionList MemoLines(const QString& text, const DivisionList& shown = {});
 
 }  // namespace tk::ui
