@@ -34,7 +34,7 @@ void PlayerImport::SetChoices(const ImportChoices& choices) {
 void PlayerImport::UpdatePreview() {
   preview_ = PreviewImport(decoded_, choices_, kPreviewRecords);
   if (chosen_.empty()) preview_.note = kNoFile;
-  view_->ShowPreview(chosen_, preview_);
+  view_->ShowImportPreview(chosen_, preview_);
 }
 
 std::optional<std::string> PlayerImport::AskForFile() {

@@ -25,7 +25,7 @@ class ImportView {
   virtual void ShowImportDialog(const ImportChoices& /*choices*/) {}
   // The file chosen (empty: none) and its first records as they would be
   // imported.
-  virtual void ShowPreview(const std::string& /*file*/, const ImportPreview& /*preview*/) {}
+  virtual void ShowImportPreview(const std::string& /*file*/, const ImportPreview& /*preview*/) {}
   virtual void CloseImportDialog() {}
 };
 

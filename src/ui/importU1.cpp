@@ -146,7 +146,7 @@ void TFormImport::ShowImportDialog(const ImportChoices& choices) {
   exec();
 }
 
-void TFormImport::ShowPreview(const std::string& file, const ImportPreview& preview) {
+void TFormImport::ShowImportPreview(const std::string& file, const ImportPreview& preview) {
   file_->setText(file.empty() ? ToQString(preview.note)
                               : ToQString(file) + "   (" + ToQString(preview.note) + ")");
   preview_->clear();

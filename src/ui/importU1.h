@@ -25,7 +25,7 @@ class TFormImport : public QDialog, public ImportView {
 
   // ImportView
   void ShowImportDialog(const ImportChoices& choices) override;
-  void ShowPreview(const std::string& file, const ImportPreview& preview) override;
+  void ShowImportPreview(const std::string& file, const ImportPreview& preview) override;
   void CloseImportDialog() override { accept(); }
 
  private:

@@ -217,7 +217,7 @@ class FakeView : public MainWindowView,
     if (operateImport) operateImport();
     importShown = false;
   }
-  void ShowPreview(const std::string& file, const ImportPreview& preview) override {
+  void ShowImportPreview(const std::string& file, const ImportPreview& preview) override {
     importFileShown = file;
     importPreview = preview;
   }
