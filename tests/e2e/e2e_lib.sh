@@ -61,7 +61,7 @@ diagnostics() {
       printf '    %s "%s" %s\n' "$w" "$(xdotool getwindowname "$w" 2>/dev/null)" \
         "$(xdotool getwindowgeometry "$w" 2>/dev/null | tr '\n' ' ')"
     done
-    snapshot failure
+    declare -F snapshot >/dev/null && snapshot failure
   fi
 }
 
@@ -106,21 +106,38 @@ app="$folder/app"
 
 # ---- A display of our own ------------------------------------------------------
 # Xvfb picks a free display number itself and writes it to a pipe, so that
-# runs side by side never share a display.
-mkfifo "$folder/display"
-Xvfb -displayfd 3 -screen 0 "$screen_size" -nolisten tcp 3>"$folder/display" \
-  >"$folder/xvfb.out" 2>&1 &
-xvfb_pid=$!
-display_number=$(timeout 30 head -n 1 "$folder/display")
-if [ -n "$display_number" ]; then
+# runs side by side never share a display. Two servers starting at the same
+# moment may pick the same number; the one that loses ends at once (and must
+# not leave us on the other's display), so it is started again.
+start_xvfb() {
+  rm -f "$folder/display"
+  mkfifo "$folder/display"
+  Xvfb -displayfd 3 -screen 0 "$screen_size" -nolisten tcp 3>"$folder/display" \
+    >"$folder/xvfb.out" 2>&1 &
+  xvfb_pid=$!
+  display_number=$(timeout 30 head -n 1 "$folder/display")
+  [ -n "$display_number" ] || return 1
   export DISPLAY=":$display_number"
   for _ in $(seq 100); do
+    kill -0 "$xvfb_pid" 2>/dev/null || return 1
     xdpyinfo >/dev/null 2>&1 && break
     sleep 0.1
   done
-fi
-[ -n "$display_number" ] && xdpyinfo >/dev/null 2>&1 || xvfb_pid_failed=1
-[ -z "${xvfb_pid_failed:-}" ] || abort "Xvfb did not start: $(tr '\n' ' ' <"$folder/xvfb.out")"
+  sleep 0.3
+  kill -0 "$xvfb_pid" 2>/dev/null && xdpyinfo >/dev/null 2>&1
+}
+xvfb_started=""
+for _ in 1 2 3 4 5; do
+  if start_xvfb; then
+    xvfb_started=1
+    break
+  fi
+  kill "$xvfb_pid" 2>/dev/null
+  xvfb_pid=""
+  unset DISPLAY
+  sleep "0.$((RANDOM % 9 + 1))"
+done
+[ -n "$xvfb_started" ] || abort "Xvfb did not start: $(tr '\n' ' ' <"$folder/xvfb.out")"
 note "display $DISPLAY ($screen_size)"
 
 # A window manager decides stacking, focus and maximised sizes as on the
