@@ -187,23 +187,23 @@ TEST_F(RemoteHelperTest, WhileTheHelperHoldsTheListsTheScoreboardWritesNoneOfThe
 TEST_F(RemoteHelperTest, OnlyAFileOfALaterTwoSecondStepIsRead) {
   StartScoreboardMidMatch();
   Announcement a = Holding("day2.txt", "day2_pools.txt");
-  a.nextBlue = "First";
-  Announce(a, 10'000'000);
-  Seconds(4);
-  EXPECT_EQ(Board().Caption(kBlueNextName), "First");
-  a.nextBlue = "Same step";
-  Announce(a, 10'001'999);
-  Seconds(4);
-  EXPECT_EQ(Board().Caption(kBlueNextName), "First");
-  a.nextBlue = "Next step";
-  Announce(a, 10'002'000);
-  Seconds(4);
-  EXPECT_EQ(Board().Caption(kBlueNextName), "Next step");
-  // A file dated before the last one (a clock behind) is never read.
-  a.nextBlue = "Older";
-  Announce(a, 9'000'000);
-  Seconds(8);
-  EXPECT_EQ(Board().Caption(kBlueNextName), "Next step");
+  const struct {
+    std::int64_t ms;
+    const char* announced;
+    const char* shown;
+  } files[] = {
+      {10'000'000, "First", "First"},
+      {10'001'999, "Same step", "First"},
+      {10'002'000, "Next step", "Next step"},
+      // A file dated before the last one (a clock behind) is never read.
+      {9'000'000, "Older", "Next step"},
+  };
+  for (const auto& file : files) {
+    a.nextBlue = file.announced;
+    Announce(a, file.ms);
+    Seconds(8);
+    EXPECT_EQ(Board().Caption(kBlueNextName), file.shown) << file.announced;
+  }
 }
 
 // Whatever the signal file holds, the clock keeps running, no box opens, no
