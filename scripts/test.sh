@@ -27,8 +27,4 @@ export QT_QPA_PLATFORM=offscreen
 if [ "$what" = sanitize ] || [ "$what" = fuzz ]; then
   source "$root/scripts/sanitizer_options.sh"
 fi
-# Under the sanitizers the tests labelled sanitizer-slow are left out: each
-# says in tests/ why it is far too slow there; every other test runs.
-exclude=()
-[ "$what" = sanitize ] && exclude=(--label-exclude sanitizer-slow)
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" "${exclude[@]}" "$@"
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" "$@"
