@@ -1,10 +1,13 @@
 // How fast the board answers the operator: a score key to the repainted
 // board, the layout at the common screen sizes, the public board's copy, and
-// start-up to the first painted board. Qt runs on the offscreen platform with
+// start-up to the first painted board, and a slide's photograph decoded. Qt runs on the offscreen platform with
 // the real text measure and painting.
 #include <benchmark/benchmark.h>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QTest>
 #include <array>
 #include <memory>
@@ -19,6 +22,7 @@
 #include "ui/boardWidget.h"
 #include "ui/fonts.h"
 #include "ui/judoUnit1.h"
+#include "ui/pictures.h"
 #include "ui/qtPorts.h"
 #include "ui/slaveU2.h"
 
@@ -167,6 +171,42 @@ void BM_StartupToFirstPaintedBoard(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartupToFirstPaintedBoard)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A slide's photograph of 24 megapixels (6000 x 4000 JPEG), decoded whole
+// (0) or no larger than a 1920 x 1080 screen (1920).
+const std::string& Photograph() {
+  static const std::string path = [] {
+    const std::string file = QDir::temp().filePath("tk_bench_photograph.jpg").toStdString();
+    QImage photograph(6000, 4000, QImage::Format_RGB32);
+    QPainter painter(&photograph);
+    painter.fillRect(photograph.rect(), QLinearGradient(0, 0, 6000, 4000));
+    for (int x = 0; x < 6000; x += 37) painter.drawLine(x, 0, 6000 - x, 4000);
+    painter.end();
+    photograph.save(QString::fromStdString(file), "JPEG", 90);
+    return file;
+  }();
+  return path;
+}
+
+// The decode at a slide change.
+void BM_SlidePicture(benchmark::State& state) {
+  for (auto _ : state) {
+    const QImage shown = ui::LoadPicture(Photograph(), static_cast<int>(state.range(0)));
+    benchmark::DoNotOptimize(shown.constBits());
+  }
+}
+BENCHMARK(BM_SlidePicture)->Arg(0)->Arg(1920)->Unit(benchmark::kMillisecond);
+
+// Every repaint of the slide on a 1920 x 1080 slideshow window afterwards.
+void BM_SlidePicturePaint(benchmark::State& state) {
+  ui::StretchedPicture slide;
+  slide.resize(1920, 1080);
+  slide.show();
+  if (!QTest::qWaitForWindowExposed(&slide)) state.SkipWithError("the slide was never shown");
+  slide.SetPicture(ui::LoadPicture(Photograph(), static_cast<int>(state.range(0))));
+  for (auto _ : state) slide.repaint();
+}
+BENCHMARK(BM_SlidePicturePaint)->Arg(0)->Arg(1920)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tk::bench

@@ -207,7 +207,7 @@ void TFormMovie::ShowSlide(const ShownSlide& slide) {
     }
     case ShownSlide::Face::Picture:
       // Decoded first: a picture that cannot be read leaves the slide as it was.
-      image_->SetPicture(SlidePicture(slide.picture));
+      image_->SetPicture(SlidePicture(slide.picture, *image_));
       slides->setCurrentWidget(image_);
       break;
     case ShownSlide::Face::Unchanged:

@@ -3,15 +3,23 @@
 #include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QScreen>
+#include <algorithm>
 
 #include "ui/qtText.h"
 #include "util/errors.h"
 
 namespace tk::ui {
 
-QImage LoadPicture(const std::string& path) {
+QImage LoadPicture(const std::string& path, int largestSide) {
   QImageReader reader(ToQString(path));
   reader.setAutoTransform(true);
+  // A square bound, so that a picture the camera turned is bounded alike.
+  const QSize size = reader.size();
+  if (largestSide > 0 && size.isValid() &&
+      std::max(size.width(), size.height()) > largestSide) {
+    reader.setScaledSize(size.scaled(largestSide, largestSide, Qt::KeepAspectRatio));
+  }
   QImage picture = reader.read();
   if (picture.isNull()) {
     throw Error("Cannot load picture " + path + ": " + FromQString(reader.errorString()));
@@ -56,8 +64,11 @@ const QImage& PictureNotFound() {
   return picture;
 }
 
-QImage SlidePicture(const std::string& path) {
-  return path.empty() ? PictureNotFound() : LoadPicture(path);
+QImage SlidePicture(const std::string& path, const QWidget& shownOn) {
+  if (path.empty()) return PictureNotFound();
+  const QScreen* screen = shownOn.screen();
+  const QSize pixels = screen ? screen->size() * screen->devicePixelRatio() : QSize();
+  return LoadPicture(path, std::max(pixels.width(), pixels.height()));
 }
 
 void StretchedPicture::SetPicture(QImage picture) {

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -139,6 +140,23 @@ TEST_F(SideDisplaysTest, TheSlideshowShowsTextAndPicturesAndStepsOnItsOwnTimer) 
   Save(Movie(), "slideshow_text_1920x1080.png");
   QTest::keyClick(&Movie(), Qt::Key_Escape);
   EXPECT_TRUE(ui_.Errors().empty());
+}
+
+// A photograph larger than the screen is decoded no larger than the screen,
+// its proportions kept; a smaller one as it is, never enlarged.
+TEST_F(SideDisplaysTest, ALargePictureIsDecodedNoLargerThanTheScreen) {
+  const std::string path = ui_.Folder() + "hall.jpg";
+  QImage photograph(4000, 3000, QImage::Format_RGB32);
+  photograph.fill(Qt::darkGreen);
+  ASSERT_TRUE(photograph.save(QString::fromStdString(path), "JPEG"));
+  EXPECT_EQ(ui::LoadPicture(path, 1000).size(), QSize(1000, 750));
+  EXPECT_EQ(ui::LoadPicture(path, 8000).size(), QSize(4000, 3000));
+  EXPECT_EQ(ui::LoadPicture(path).size(), QSize(4000, 3000));
+
+  const QSize screen = Movie().screen()->size();
+  const QImage shown = ui::SlidePicture(path, Movie());
+  EXPECT_EQ(std::max(shown.width(), shown.height()), std::max(screen.width(), screen.height()));
+  EXPECT_EQ(shown.width() * 3, shown.height() * 4);
 }
 
 TEST_F(SideDisplaysTest, TheInjuryWindowFromTheViewMenuStopsTheMatchClockAndTimes) {

@@ -279,7 +279,7 @@ void SlideShowPage::ShowEditorSlide(const EditorSlide& slide) {
 }
 
 void SlideShowPage::ShowPreview(const std::string& picture) {
-  preview_->SetPicture(SlidePicture(picture));
+  preview_->SetPicture(SlidePicture(picture, *preview_));
 }
 
 }  // namespace tk::ui
