@@ -138,6 +138,10 @@ $(diff <(echo "$before_files") <(other_files))"
 rm -f "$app/pipe.txt"
 
 note "the helper starts: the scoreboard locks its lists"
+# The scoreboard reads modification times in two-second steps: a file in the
+# same step as the last one taken over ("Good File") would be noticed only at
+# the helper's next write, so the helper starts in a later step.
+sleep 2.1
 scoreboard_window=$main_window
 scoreboard_pid=$program_pid
 (cd "$folder/cwd" && exec "$app/tavelkorn" h) >"$folder/program_helper.out" 2>&1 &
@@ -173,6 +177,9 @@ note "the helper's pick on the scoreboard after $took ms"
   fail "White's next name is \"$(journal_value whiteNextName)\""
 
 note "the helper adds a player: the scoreboard reloads the list"
+# Its announcement must fall in a later two-second step than the pick's,
+# which the scoreboard has taken over (see the helper's start above).
+sleep 2.1
 xdotool windowraise "$helper_window"
 xdotool windowfocus "$helper_window"
 press F2 0.8
@@ -185,7 +192,7 @@ press Tab 0.1
 xdotool type --delay 20 "Quill"
 press Return 0.5
 grep -q "quill" "$players" || fail "the helper did not save the new player"
-sleep 5  # the scoreboard's next poll
+sleep 8  # the scoreboard's next poll, with time to spare on a loaded machine
 xdotool windowraise "$scoreboard_window"
 sleep 0.3
 snapshot scoreboard_reloaded
@@ -208,7 +215,13 @@ chooser=$(new_window "$before")
 [ -n "$chooser" ] || fail "\"Open  List\" is still disabled after the helper closed"
 snapshot scoreboard_unlocked_dialog
 xdotool key Escape
-sleep 0.5
+# The chooser is gone before the board is clicked again.
+for _ in $(seq 50); do
+  visible_windows | grep -qx "$chooser" || break
+  sleep 0.1
+done
+visible_windows | grep -qx "$chooser" && fail "Escape left the file chooser open"
+sleep 0.3
 snapshot scoreboard_unlocked
 # The scoreboard's own copy of the list holds the helper's new player.
 rm -f "$players"
