@@ -163,18 +163,23 @@ void Players::Load(const std::string& path, LoadCheck check) {
       return;
     }
   }
-  PlayerRows rows = ParsePlayerFile(bytes);
+  TakeList(ParsePlayerFile(bytes), path);
+  CleanupNamesGrid();
+  SortPlayers(static_cast<int>(PlayerField::firstName));
+}
+
+// The list becomes the rows read from `path` (a full path); a file without
+// records gives one empty record.
+void Players::TakeList(PlayerRows rows, const std::string& path) {
   if (rows.empty()) rows.emplace_back();
   list_.rows = std::move(rows);
   list_.listFileName = BareNameOfPath(path);
-  list_.listFolder = FolderOfPath(path);  // the callers give a full path
+  list_.listFolder = FolderOfPath(path);
   parts_.listPath = path;
   SetStatusToFile();
   list_.listNamed = true;
   list_.sortColumn = 0;
   selected_ = 0;
-  CleanupNamesGrid();
-  SortPlayers(static_cast<int>(PlayerField::firstName));
 }
 
 // ---- The remote helper ----------------------------------------------------------
@@ -196,17 +201,9 @@ void Players::ReloadFromHelper(const std::string& announcedPath) {
       throw Error(path + " is not a player file: " + *problem);
     }
     PlayerRows rows = ParsePlayerFile(bytes);
-    if (rows.empty()) rows.emplace_back();
     CleanupRows(rows);
     SortRows(rows, static_cast<int>(PlayerField::firstName));
-    list_.rows = std::move(rows);
-    list_.listFileName = BareNameOfPath(path);
-    list_.listFolder = FolderOfPath(path);
-    parts_.listPath = path;
-    SetStatusToFile();
-    list_.listNamed = true;
-    list_.sortColumn = 0;
-    selected_ = 0;
+    TakeList(std::move(rows), path);
   });
 }
 

@@ -151,6 +151,7 @@ class Players {
   void Change(Body&& body);
   enum class LoadCheck { None, AskUnlikeAList };
   void Load(const std::string& path, LoadCheck check = LoadCheck::None);
+  void TakeList(PlayerRows rows, const std::string& path);
   // Writes the list to `path` and announces it from the helper.
   void WriteList(const std::string& path);
   void SetStatusToFile();

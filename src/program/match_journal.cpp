@@ -44,10 +44,8 @@ void JournalWriter::WriteNow(const std::string& bytes) {
   std::optional<std::string> failure;
   try {
     files_.ReplaceBytes(path_, bytes);
-  } catch (const Error& error) {
-    failure = error.Text();
   } catch (const std::exception& error) {
-    failure = error.what();
+    failure = TextOf(error);
   }
   const std::lock_guard lock(mutex_);
   lastFailure_ = std::move(failure);
@@ -106,13 +104,10 @@ std::optional<JournalContents> MatchJournal::LeftBehind() {
   if (!files_.Exists(path_)) return std::nullopt;
   try {
     return ParseJournal(files_.ReadBytes(path_));
-  } catch (const Error& error) {
-    SetAside(error.Text());
-    return std::nullopt;
   } catch (const std::exception& error) {
     // Not only the reader's errors: a file far too large to hold in memory
     // is just as unreadable.
-    SetAside(error.what());
+    SetAside(TextOf(error));
     return std::nullopt;
   }
 }

@@ -129,10 +129,8 @@ void Program::StartupStep(Step&& step) {
   try {
     step();
     return;
-  } catch (const Error& error) {
-    failure = error.Text();
   } catch (const std::exception& error) {
-    failure = error.what();
+    failure = TextOf(error);
   }
   if (failure == lastStepFailure_) return;
   lastStepFailure_ = failure;

@@ -39,11 +39,9 @@ template <typename Handler>
 void Guarded(Dialogs& dialogs, Handler&& handler, Report report = Report::Box) noexcept {
   try {
     std::forward<Handler>(handler)();
-  } catch (const Error& error) {
-    ShowError(dialogs, report, error.Text());
   } catch (const std::exception& error) {
-    // A fault of the program itself: still better shown than a dead board.
-    ShowError(dialogs, report, error.what());
+    // A fault of the program itself too: still better shown than a dead board.
+    ShowError(dialogs, report, TextOf(error));
   } catch (...) {
     ShowError(dialogs, report, "Unknown error");
   }

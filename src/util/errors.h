@@ -19,6 +19,13 @@ class Error : public std::runtime_error {
   std::string text_;
 };
 
+// The message of any exception: every byte of the program's own errors, and
+// what() of the others (a fault of the program itself, or memory run out).
+inline std::string TextOf(const std::exception& error) {
+  if (const auto* own = dynamic_cast<const Error*>(&error)) return own->Text();
+  return error.what();
+}
+
 // A text that should hold a whole number does not: "'%s' is not a valid integer value".
 class ConversionError : public Error {
  public:

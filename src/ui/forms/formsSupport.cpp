@@ -21,12 +21,9 @@ HandlerGuard MessageBoxGuard(QWidget* parent) {
   return [parent](const std::function<void()>& handler) {
     try {
       handler();
-    } catch (const Error& e) {
-      ShowPlainBox(parent ? parent->window() : nullptr, QMessageBox::Critical,
-                   ToMessageText(e.Text()), QMessageBox::Ok, QMessageBox::Ok);
     } catch (const std::exception& e) {
       ShowPlainBox(parent ? parent->window() : nullptr, QMessageBox::Critical,
-                   ToMessageText(e.what()), QMessageBox::Ok, QMessageBox::Ok);
+                   ToMessageText(TextOf(e)), QMessageBox::Ok, QMessageBox::Ok);
     } catch (...) {
       // Qt's event loop cannot carry an exception of any kind.
       ShowPlainBox(parent ? parent->window() : nullptr, QMessageBox::Critical, "Unknown error",
